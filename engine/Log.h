@@ -1,0 +1,28 @@
+// Log with three levels. Lines go to stderr as "I text", "W text", "E text", to the log file when one is
+// set, and to an in-memory list that tests read.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+void Info(const std::string& text);
+void Warning(const std::string& text);
+void Error(const std::string& text);
+void Write(LogLevel level, const std::string& text);
+
+// Opens (truncates) a log file that receives every later line; returns false when it cannot be opened.
+bool SetFile(const std::string& path);
+// Stops or starts writing to stderr (tests keep their output quiet).
+void SetEcho(bool echo);
+// Every line written since the last Clear, as "I text" / "W text" / "E text".
+const std::vector<std::string>& Lines();
+void Clear();
+// True when some line since the last Clear equals `line` exactly (with its level prefix).
+bool Contains(const std::string& line);
+}  // namespace Log
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "engine/Platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace eng::Platform {
+namespace {
+struct State {
+  std::string dataDir;
+  bool quit = false;
+  bool headless = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+const std::string& DataDir() {
+  auto& s = S();
+  if (s.dataDir.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) s.dataDir = std::string(xdg) + "/pelmora";
+    else if (home && *home) s.dataDir = std::string(home) + "/.local/share/pelmora";
+    else s.dataDir = "./pelmora-data";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(s.dataDir, ec);
+  return s.dataDir;
+}
+
+void SetDataDir(const std::string& dir) { S().dataDir = dir; }
+
+bool OpenUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    Log::Warning("open url refused (not http/https)");
+    return false;
+  }
+  if (S().headless) {
+    Log::Info("open url: " + url);
+    return true;
+  }
+  pid_t pid;
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) {
+    Log::Warning("open url: xdg-open not available");
+    return false;
+  }
+  return true;
+}
+
+void Quit() { S().quit = true; }
+bool QuitRequested() { return S().quit; }
+bool IsHeadless() { return S().headless; }
+void SetHeadless(bool h) { S().headless = h; }
+
+}  // namespace eng::Platform

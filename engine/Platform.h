@@ -1,0 +1,17 @@
+// Application services: the per-user data folder, opening a URL, quitting.
+#pragma once
+#include <string>
+
+namespace eng::Platform {
+// The per-user data folder (created on first use): --data-dir, else $XDG_DATA_HOME/pelmora,
+// else ~/.local/share/pelmora.
+const std::string& DataDir();
+void SetDataDir(const std::string& dir);
+// Opens a URL in the browser (xdg-open, no shell); headless runs only log it. Only http(s) URLs.
+bool OpenUrl(const std::string& url);
+// Ends the run after the current frame, exit status 0.
+void Quit();
+bool QuitRequested();
+bool IsHeadless();
+void SetHeadless(bool h);
+}  // namespace eng::Platform
