@@ -244,6 +244,13 @@ bool Setup(const Options& o, std::string& error) {
       error = std::string("no display available (") + SDL_GetError() + "); run with --headless";
       return false;
     }
+    // SDL falls back to windowless drivers when there is no display; only an explicit choice counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(chosen && *chosen)) {
+      error = "no display available (no X11 or Wayland display found); run with --headless";
+      return false;
+    }
     if (!Renderer::InitWindow("pelmora")) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
