@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
       {"stage-count-cap", true, "play runs with at most N stages"},
   };
   return eng::Run(argc, argv, options, [] {
+    // Playing one script runs it on the bare stage-runner scene instead of the title.
+    eng::Options& o = eng::MutableOptions();
+    if (o.game.count("play-script") && o.startScene.empty()) o.startScene = "ZoScenePlayScript";
     auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
     if (!boot) {
       eng::Log::Error("first scene GameScenes/Boot not found");

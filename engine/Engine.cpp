@@ -63,6 +63,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }  // namespace
 
 const Options& CurrentOptions() { return Current(); }
+Options& MutableOptions() { return Current(); }
 
 std::vector<std::string> DefaultResourceDirs() { return {PELMORA_GENERATED_RESOURCES, PELMORA_SOURCE_RESOURCES}; }
 

@@ -33,6 +33,8 @@ struct GameOption {
 };
 
 const Options& CurrentOptions();
+// The game may adjust its own options during boot (e.g. a game option that implies a start scene).
+Options& MutableOptions();
 
 // Parses the command line; on error writes a message to `error` and returns false.
 bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& gameOptions, Options& out,
