@@ -1,0 +1,6 @@
+#include "script/ZoCommandEndDrag.h"
+
+#include "script/ZoCommandManager.h"
+
+// Read and dumped in full; the run-time effect comes with the stage runner's commands.
+ZoResult ZoCommandEndDrag::Execute(ZoCommandManager&) { return ZoResult::Success; }

@@ -1,0 +1,6 @@
+#include "script/ZoCommandEndIf.h"
+
+#include "script/ZoCommandManager.h"
+
+// Read and dumped in full; the run-time effect comes with the stage runner's commands.
+ZoResult ZoCommandEndIf::Execute(ZoCommandManager&) { return ZoResult::Success; }

@@ -1,0 +1,3 @@
+#include "script/ZoScriptTime.h"
+
+float ZoScriptTime::DeltaTime = 0;
