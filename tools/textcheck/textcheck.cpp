@@ -1,0 +1,339 @@
+// textcheck: lists every text id used by the game's code, templates and scripts and fails when one is not in
+// the master data. Also checks the master data itself (duplicates, five strings per text, trial sets).
+// The recognised forms are documented in resources/MasterData/README.md.
+//
+//   textcheck [--root DIR] [--master FILE] [--list]
+//
+// Exit code 0 when everything is found, 1 when anything is missing or wrong, 2 on a usage error.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* TEXT_LISTS[] = {"TextMaster1", "TextMaster2", "TextMaster3", "TextMasterSubtitle"};
+constexpr const char* CODE_DIRS[] = {"library", "presentation", "input", "core", "script",
+                                     "online", "scenes", "stages", "app"};
+constexpr int LANGUAGE_COUNT = 5;
+constexpr int TRIAL_FIRST = 100;   // trial sets: ids 100 + 10 * set + k
+constexpr int TRIAL_COUNT = 30;
+
+struct Use {
+  long id;
+  std::string where;  // "path:line"
+};
+
+struct Master {
+  std::set<long> texts;
+  std::set<long> mainIds;
+  std::map<long, long> params;
+  std::vector<Use> uses;  // text ids the stage rows refer to
+};
+
+std::vector<std::string> gErrors;
+
+void Fail(const std::string& line) { gErrors.push_back("textcheck: " + line); }
+
+bool ReadFile(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+int LineOf(const std::string& text, size_t offset) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+}
+
+bool ParseInt(const std::string& s, long& out) {
+  static const std::regex number(R"(^\s*(-?\d+)\s*$)");
+  std::smatch m;
+  if (!std::regex_match(s, m, number)) return false;
+  try {
+    out = std::stol(m[1].str());
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void LoadMaster(const fs::path& path, const std::string& label, Master& master) {
+  std::string raw;
+  if (!ReadFile(path, raw)) {
+    Fail("cannot read master data " + label);
+    return;
+  }
+  json root = json::parse(raw, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    Fail("master data " + label + " is not a valid JSON object");
+    return;
+  }
+  for (const char* name : {"StageMaster", "TextMaster1", "TextMaster2", "TextMaster3", "TextMasterSubtitle",
+                           "DesignParamMaster"}) {
+    if (!root.contains(name) || !root[name].is_array()) Fail("master data has no list " + std::string(name));
+  }
+
+  for (const char* list : TEXT_LISTS) {
+    if (!root.contains(list) || !root[list].is_array()) continue;
+    for (const json& row : root[list]) {
+      if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer()) {
+        Fail(std::string(list) + ": a row without an integer id");
+        continue;
+      }
+      long id = row["id"].get<long>();
+      if (!master.texts.insert(id).second) Fail("duplicate text id " + std::to_string(id) + " (" + list + ")");
+      const json* text = row.contains("text") ? &row["text"] : nullptr;
+      if (!text || !text->is_array() || text->size() != LANGUAGE_COUNT) {
+        Fail("text " + std::to_string(id) + " does not have five strings (" + list + ")");
+        continue;
+      }
+      for (size_t lang = 0; lang < text->size(); ++lang) {
+        if (!(*text)[lang].is_string() || (*text)[lang].get<std::string>().empty())
+          Fail("text " + std::to_string(id) + " has an empty string for language " + std::to_string(lang));
+      }
+    }
+  }
+
+  if (root.contains("DesignParamMaster") && root["DesignParamMaster"].is_array()) {
+    for (const json& row : root["DesignParamMaster"]) {
+      if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer() || !row.contains("value") ||
+          !row["value"].is_number_integer()) {
+        Fail("DesignParamMaster: a row without integer id and value");
+        continue;
+      }
+      long id = row["id"].get<long>();
+      if (!master.params.emplace(id, row["value"].get<long>()).second)
+        Fail("duplicate design parameter " + std::to_string(id));
+    }
+  }
+
+  if (root.contains("StageMaster") && root["StageMaster"].is_array()) {
+    for (const json& row : root["StageMaster"]) {
+      if (!row.is_object() || !row.contains("uniqueId") || !row["uniqueId"].is_number_integer()) {
+        Fail("StageMaster: a row without an integer uniqueId");
+        continue;
+      }
+      long mainId = row["uniqueId"].get<long>();
+      if (mainId <= 0) continue;  // such rows are skipped by the loader
+      if (!master.mainIds.insert(mainId).second) Fail("duplicate stage main id " + std::to_string(mainId));
+      for (const char* key : {"titleId", "commentId", "secretId"}) {
+        long id = 0;
+        if (!row.contains(key) || !row[key].is_string() || !ParseInt(row[key].get<std::string>(), id)) {
+          Fail("stage " + std::to_string(mainId) + ": " + key + " is not a text id string");
+          continue;
+        }
+        master.uses.push_back({id, label + " stage " + std::to_string(mainId) + " " + key});
+      }
+    }
+  }
+
+  for (int i = TRIAL_FIRST; i < TRIAL_FIRST + TRIAL_COUNT; ++i) {
+    auto it = master.params.find(i);
+    if (it == master.params.end())
+      Fail("trial set parameter " + std::to_string(i) + " is missing");
+    else if (!master.mainIds.count(it->second))
+      Fail("trial set parameter " + std::to_string(i) + " names main id " + std::to_string(it->second) +
+           ", which is not in the catalogue");
+  }
+}
+
+// Arguments of the call whose '(' or '{' is at text[open]; top-level commas only.
+std::vector<std::string> CallArguments(const std::string& text, size_t open) {
+  std::vector<std::string> args;
+  std::string cur;
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    char c = text[i];
+    if (quote) {
+      cur += c;
+      if (c == '\\' && i + 1 < text.size()) cur += text[++i];
+      else if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      cur += c;
+      continue;
+    }
+    if (c == '(' || c == '{' || c == '[') {
+      if (depth++ > 0) cur += c;
+      continue;
+    }
+    if (c == ')' || c == '}' || c == ']') {
+      if (--depth == 0) {
+        args.push_back(cur);
+        return args;
+      }
+      cur += c;
+      continue;
+    }
+    if (c == ',' && depth == 1) {
+      args.push_back(cur);
+      cur.clear();
+      continue;
+    }
+    if (c == ';' && depth <= 1) break;  // unbalanced: give up on this call
+    cur += c;
+  }
+  return {};
+}
+
+void AddUse(std::vector<Use>& uses, long id, const std::string& rel, const std::string& text, size_t offset) {
+  if (id <= 0) return;  // 0 and negative ids mean "no text"
+  uses.push_back({id, rel + ":" + std::to_string(LineOf(text, offset))});
+}
+
+void AddRangeList(std::vector<Use>& uses, const std::string& list, const std::string& rel,
+                  const std::string& text, size_t offset) {
+  static const std::regex item(R"((\d+)(?:\s*-\s*(\d+))?)");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it) {
+    long first = std::stol((*it)[1].str());
+    long last = (*it)[2].matched ? std::stol((*it)[2].str()) : first;
+    if (last < first || last - first > 10000) {
+      uses.push_back({-1, rel + ":" + std::to_string(LineOf(text, offset)) + " bad range " + it->str()});
+      continue;
+    }
+    for (long id = first; id <= last; ++id) AddUse(uses, id, rel, text, offset);
+  }
+}
+
+void ScanCpp(const std::string& text, const std::string& rel, std::vector<Use>& uses) {
+  static const std::regex getText(R"(\b(?:GetText|GetTextOfHorizontalLabel)\s*\(\s*(-?\d+)\s*[,)])");
+  static const std::regex menuTitle(R"(\bSetMenuTitleText\s*\()");
+  static const std::regex labeledData(R"(\bZoButtonLabeled::Data\s*[({])");
+  static const std::regex named(R"(\b\w*text_?id\w*\s*(?:=|\{)\s*(-?\d+)\b)", std::regex::icase);
+  static const std::regex note(R"(textcheck:\s*([0-9][0-9,\s-]*))");
+
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), getText); it != std::sregex_iterator(); ++it)
+    AddUse(uses, std::stol((*it)[1].str()), rel, text, it->position());
+  auto positional = [&](const std::regex& re, size_t index) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
+      size_t open = it->position() + it->length() - 1;
+      std::vector<std::string> args = CallArguments(text, open);
+      long id = 0;
+      if (args.size() > index && ParseInt(args[index], id)) AddUse(uses, id, rel, text, it->position());
+    }
+  };
+  positional(menuTitle, 2);
+  positional(labeledData, 1);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+    AddUse(uses, std::stol((*it)[1].str()), rel, text, it->position());
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), note); it != std::sregex_iterator(); ++it)
+    AddRangeList(uses, (*it)[1].str(), rel, text, it->position());
+}
+
+void ScanJson(const std::string& text, const std::string& rel, std::vector<Use>& uses) {
+  static const std::regex field(R"re("\w*textid\w*"\s*:\s*(\[[^\]]*\]|-?\d+))re", std::regex::icase);
+  static const std::regex number(R"(-?\d+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), field); it != std::sregex_iterator(); ++it) {
+    std::string value = (*it)[1].str();
+    for (auto n = std::sregex_iterator(value.begin(), value.end(), number); n != std::sregex_iterator(); ++n)
+      AddUse(uses, std::stol(n->str()), rel, text, it->position());
+  }
+}
+
+void ScanXml(const std::string& text, const std::string& rel, std::vector<Use>& uses) {
+  static const std::regex attr(R"re(\b\w*textid\w*\s*=\s*["']\s*(-?\d+)\s*["'])re", std::regex::icase);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), attr); it != std::sregex_iterator(); ++it)
+    AddUse(uses, std::stol((*it)[1].str()), rel, text, it->position());
+}
+
+bool Skipped(const fs::path& dir) {
+  std::string name = dir.filename().string();
+  return name.empty() || name[0] == '.' || name.rfind("build", 0) == 0;
+}
+
+void ScanTree(const fs::path& root, const fs::path& dir, const fs::path& master, std::vector<Use>& uses,
+              int& files) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return;
+  fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec)) {
+      if (Skipped(it->path())) it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path& path = it->path();
+    if (fs::equivalent(path, master, ec)) continue;
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool cpp = ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc";
+    bool jsonLike = ext == ".prefab" || ext == ".json";
+    bool xml = ext == ".xml";
+    if (!cpp && !jsonLike && !xml) continue;
+    std::string text;
+    if (!ReadFile(path, text)) {
+      Fail("cannot read " + path.string());
+      continue;
+    }
+    std::string rel = fs::relative(path, root, ec).generic_string();
+    if (ec || rel.empty()) rel = path.generic_string();
+    ++files;
+    if (cpp) ScanCpp(text, rel, uses);
+    else if (jsonLike) ScanJson(text, rel, uses);
+    else ScanXml(text, rel, uses);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path root = fs::current_path();
+  fs::path masterPath;
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--root" && i + 1 < argc) root = argv[++i];
+    else if (a == "--master" && i + 1 < argc) masterPath = argv[++i];
+    else if (a == "--list") list = true;
+    else {
+      std::fprintf(stderr, "usage: textcheck [--root DIR] [--master FILE] [--list]\n");
+      return 2;
+    }
+  }
+  if (masterPath.empty()) masterPath = root / "resources" / "MasterData" / "MasterData.json";
+  std::error_code ec;
+  std::string masterLabel = fs::relative(masterPath, root, ec).generic_string();
+  if (ec || masterLabel.empty()) masterLabel = masterPath.generic_string();
+
+  Master master;
+  LoadMaster(masterPath, masterLabel, master);
+
+  std::vector<Use> uses = master.uses;
+  int files = 0;
+  for (const char* dir : CODE_DIRS) ScanTree(root, root / dir, masterPath, uses, files);
+  ScanTree(root, root / "resources", masterPath, uses, files);
+
+  std::set<long> distinct;
+  for (const Use& use : uses) {
+    if (use.id < 0) {
+      Fail(use.where);
+      continue;
+    }
+    distinct.insert(use.id);
+    if (list) std::printf("%ld\t%s\n", use.id, use.where.c_str());
+    if (!master.texts.count(use.id)) Fail("missing text " + std::to_string(use.id) + " (" + use.where + ")");
+  }
+
+  for (const std::string& line : gErrors) std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "textcheck: %zu text ids used in %d files and %zu stage rows, %zu texts defined, %zu problems\n",
+               distinct.size(), files, master.mainIds.size(), master.texts.size(), gErrors.size());
+  return gErrors.empty() ? 0 : 1;
+}
