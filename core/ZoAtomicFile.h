@@ -1,0 +1,24 @@
+// Whole-file writes that never leave a half-written file: the bytes go to a temporary file in the same
+// folder, are flushed to disk, and the temporary file is renamed over the target.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace ZoAtomicFile {
+
+// Writes `bytes` to `path` atomically with the given permission bits. On failure the old file (if any) is
+// untouched, the temporary file is removed, and `error` says what failed.
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, mode_t mode = 0644);
+
+// Reads the whole file. Returns false when it cannot be opened or read; `missing` tells a missing file apart.
+bool Read(const std::string& path, std::vector<uint8_t>& out, bool& missing, std::string& error);
+
+// Tests replace the low-level write (same contract as ::write) to simulate a full disk or a crash.
+using WriteFunction = std::function<ssize_t(int fd, const void* data, size_t size)>;
+void SetWriteFunctionForTest(WriteFunction f);
+
+}  // namespace ZoAtomicFile

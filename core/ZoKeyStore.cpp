@@ -1,0 +1,54 @@
+#include "core/ZoKeyStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include "core/ZoAtomicFile.h"
+
+namespace ZoKeyStore {
+
+bool GetKey(const std::string& folder, bool create, std::vector<uint8_t>& key, std::string& error) {
+  key.clear();
+  const std::string path = folder + "/" + KEY_FILE_NAME;
+  std::vector<uint8_t> bytes;
+  bool missing = false;
+  std::string why;
+  if (ZoAtomicFile::Read(path, bytes, missing, why)) {
+    if (bytes.size() == KEY_SIZE) {
+      ::chmod(path.c_str(), 0600);  // keep it owner-only even if someone widened it
+      key = std::move(bytes);
+      return true;
+    }
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    error = "key file " + path + " is damaged";
+    return false;
+  }
+  if (!missing) {
+    error = "key file " + path + ": " + why;
+    return false;
+  }
+  if (!create) {
+    error = "no key file " + path;
+    return false;
+  }
+  std::vector<uint8_t> fresh(KEY_SIZE);
+  if (RAND_bytes(fresh.data(), static_cast<int>(fresh.size())) != 1) {
+    error = "no random source for a key";
+    return false;
+  }
+  if (!ZoAtomicFile::Write(path, fresh, why, 0600)) {
+    OPENSSL_cleanse(fresh.data(), fresh.size());
+    error = "cannot write key file " + path + ": " + why;
+    return false;
+  }
+  key = std::move(fresh);
+  return true;
+}
+
+}  // namespace ZoKeyStore

@@ -1,0 +1,83 @@
+#include "core/ZoScene.h"
+
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "input/ZoPadManager.h"
+#include "library/PageFlow/AssetLoadUtil.h"
+#include "library/Utility/Register.h"
+
+ZoScene* ZoScene::ChangeScene(const std::string& sceneName) {
+  auto prefab = LoadScenePrefab(sceneName);
+  if (ZoPadManager* pad = ZoPadManager::Instance()) pad->RefreshButtonStateMap();
+  return ChangeScene(prefab);
+}
+
+ZoScene* ZoScene::ChangeScene(const std::shared_ptr<eng::Template>& scenePrefab) {
+  if (!scenePrefab) return nullptr;
+  eng::Object* obj = eng::World::Get().Instantiate(*scenePrefab);
+  ZoScene* scene = obj ? obj->GetComponent<ZoScene>() : nullptr;
+  if (!scene) return nullptr;
+  scene->mParentScene = mParentScene;
+  obj->SetParent(GetObject()->Parent(), true);
+  OnLeaveScene();
+  eng::Destroy(GetObject());
+  return scene;
+}
+
+ZoScene* ZoScene::PushScene(const std::string& sceneName, bool deactivate) {
+  auto prefab = LoadScenePrefab(sceneName);
+  if (!prefab) return nullptr;
+  return PushScene(prefab, deactivate);
+}
+
+ZoScene* ZoScene::PushScene(const std::shared_ptr<eng::Template>& scenePrefab, bool /*deactivate*/) {
+  if (!scenePrefab) return nullptr;
+  eng::Object* obj = eng::World::Get().Instantiate(*scenePrefab);
+  ZoScene* scene = obj ? obj->GetComponent<ZoScene>() : nullptr;
+  if (!scene) return nullptr;
+  scene->mParentScene = GetObject()->Handle();
+  obj->SetParent(GetObject(), true);
+  SetEnabled(false);
+  return scene;
+}
+
+void ZoScene::PopScene(bool destroy) {
+  SetEnabled(false);
+  eng::Object* parent = mParentScene.Get();
+  ZoScene* below = parent ? parent->GetComponent<ZoScene>() : nullptr;
+  if (!below) return;
+  below->SetEnabled(true);
+  OnLeaveScene();
+  if (destroy) eng::Destroy(GetObject());
+}
+
+std::shared_ptr<eng::Template> ZoScene::LoadScenePrefab(const std::string& sceneName) {
+  return Quarvo::PageFlow::AssetLoadUtil::LoadAsset<eng::Template>("GameScenes/" + sceneName, nullptr, true);
+}
+
+eng::Object* ZoScene::LoadScene(const std::string& sceneName) {
+  auto prefab = LoadScenePrefab(sceneName);
+  return prefab ? eng::World::Get().Instantiate(*prefab) : nullptr;
+}
+
+void ZoScene::UpdateState() {
+  if (!(mNextState == mState)) {
+    mState = mNextState;
+    mSequence = mInitialSequence;
+    mInitialSequence = 0;
+  }
+}
+
+void ZoScene::OnFrame() {
+  UpdateState();
+  if (mState) {
+    State running = mState;  // the routine may replace mState through a scene change
+    running();
+  }
+  if (mWaitTime > 0) {
+    float left = mWaitTime - eng::Time::DeltaTime();
+    mWaitTime = left > 0 ? left : 0;
+  }
+}
+
+ZO_REGISTER(ZoScene) {}
