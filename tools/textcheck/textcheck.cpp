@@ -2,7 +2,10 @@
 // the master data. Also checks the master data itself (duplicates, five strings per text, trial sets).
 // The recognised forms are documented in resources/MasterData/README.md.
 //
-//   textcheck [--root DIR] [--master FILE] [--list]
+//   textcheck [--root DIR] [--master FILE] [--list] [--catalogue]
+//
+// --catalogue also checks the shape of this edition's catalogue: every run position filled once, every score
+// category in both runs, every design parameter the game reads present and in range.
 //
 // Exit code 0 when everything is found, 1 when anything is missing or wrong, 2 on a usage error.
 
@@ -27,6 +30,7 @@ namespace {
 constexpr const char* TEXT_LISTS[] = {"TextMaster1", "TextMaster2", "TextMaster3", "TextMasterSubtitle"};
 constexpr const char* CODE_DIRS[] = {"library", "presentation", "input", "core", "script",
                                      "online", "scenes", "stages", "app"};
+constexpr const char* CATEGORIES[] = {"makenai", "omoiyari", "tokekomu", "oyakume", "witSa", "ouyou"};
 constexpr int LANGUAGE_COUNT = 5;
 constexpr int TRIAL_FIRST = 100;   // trial sets: ids 100 + 10 * set + k
 constexpr int TRIAL_COUNT = 30;
@@ -39,6 +43,8 @@ struct Use {
 struct Master {
   std::set<long> texts;
   std::set<long> mainIds;
+  std::map<long, std::vector<long>> run1, run2;  // position -> main ids
+  std::vector<int> count1 = std::vector<int>(6), count2 = std::vector<int>(6);
   std::map<long, long> params;
   std::vector<Use> uses;  // text ids the stage rows refer to
 };
@@ -131,6 +137,15 @@ void LoadMaster(const fs::path& path, const std::string& label, Master& master) 
       long mainId = row["uniqueId"].get<long>();
       if (mainId <= 0) continue;  // such rows are skipped by the loader
       if (!master.mainIds.insert(mainId).second) Fail("duplicate stage main id " + std::to_string(mainId));
+      long no1 = row.value("stageNo", 0L), no2 = row.value("stageNo2", 0L);
+      if (no1 >= 1 && no1 <= 100) master.run1[no1].push_back(mainId);
+      if (no2 >= 1 && no2 <= 50) master.run2[no2].push_back(mainId);
+      for (int c = 0; c < 6; ++c) {
+        const json& flag = row.contains(CATEGORIES[c]) ? row[CATEGORIES[c]] : json(false);
+        if (!(flag.is_boolean() ? flag.get<bool>() : flag.is_number_integer() && flag.get<long>() != 0)) continue;
+        if (no1 >= 1 && no1 <= 100) ++master.count1[c];
+        if (no2 >= 1 && no2 <= 50) ++master.count2[c];
+      }
       for (const char* key : {"titleId", "commentId", "secretId"}) {
         long id = 0;
         if (!row.contains(key) || !row[key].is_string() || !ParseInt(row[key].get<std::string>(), id)) {
@@ -149,6 +164,70 @@ void LoadMaster(const fs::path& path, const std::string& label, Master& master) 
     else if (!master.mainIds.count(it->second))
       Fail("trial set parameter " + std::to_string(i) + " names main id " + std::to_string(it->second) +
            ", which is not in the catalogue");
+  }
+}
+
+void CheckRun(const std::map<long, std::vector<long>>& run, long count, const char* name) {
+  for (long pos = 1; pos <= count; ++pos) {
+    auto it = run.find(pos);
+    if (it == run.end()) {
+      Fail(std::string(name) + " position " + std::to_string(pos) + " has no stage");
+    } else if (it->second.size() > 1) {
+      std::string ids;
+      for (long id : it->second) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+      Fail(std::string(name) + " position " + std::to_string(pos) + " is taken by main ids " + ids);
+    }
+  }
+}
+
+void CheckCatalogue(const Master& m) {
+  CheckRun(m.run1, 100, "main run");
+  CheckRun(m.run2, 50, "second run");
+  for (int c = 0; c < 6; ++c) {
+    if (m.count1[c] == 0) Fail(std::string("category ") + CATEGORIES[c] + " has no stage in the main run");
+    if (m.count2[c] == 0) Fail(std::string("category ") + CATEGORIES[c] + " has no stage in the second run");
+  }
+  auto param = [&](long id, long& value) {
+    auto it = m.params.find(id);
+    if (it == m.params.end()) {
+      Fail("design parameter " + std::to_string(id) + " is missing");
+      return false;
+    }
+    value = it->second;
+    return true;
+  };
+  auto ordered = [&](long low, long high) {  // parameter low must not exceed parameter high
+    long a = 0, b = 0;
+    if (param(low, a) && param(high, b) && a > b)
+      Fail("design parameter " + std::to_string(low) + " (" + std::to_string(a) + ") exceeds " +
+           std::to_string(high) + " (" + std::to_string(b) + ")");
+  };
+  long v = 0;
+  for (long id = 10; id <= 15; ++id)
+    if (param(id, v) && (v < 0 || v > 100)) Fail("volume parameter " + std::to_string(id) + " is outside 0-100");
+  for (long id = 300; id <= 319; ++id) param(id, v);
+  for (long id = 400; id <= 409; ++id) param(id, v);
+  for (long id = 500; id <= 510; ++id) {
+    if (!param(id, v)) continue;
+    // the index picks a picture frame (0-6), a subtitle and a rank text
+    if (v < 0 || v > 6) Fail("trial comment parameter " + std::to_string(id) + " is outside 0-6");
+    for (long text : {510100 + v, 21081 + v})
+      if (!m.texts.count(text))
+        Fail("missing text " + std::to_string(text) + " (trial comment parameter " + std::to_string(id) + ")");
+  }
+  for (long level = 0; level < 6; ++level) {
+    long rope = 1100 + 10 * level, bat = 1200 + 10 * level;
+    ordered(rope + 2, rope + 1);  // shortest half-turn <= longest
+    param(rope + 3, v);
+    ordered(bat + 1, bat + 2);    // gravity min <= max
+    ordered(bat + 4, bat + 3);    // flight time min <= max
+    ordered(bat + 6, bat + 5);    // pitch wait min <= max
+    if (param(bat + 7, v) && (v < 0 || v > 100))
+      Fail("design parameter " + std::to_string(bat + 7) + " is outside 0-100");
+    if (level > 0) {
+      ordered(rope - 10, rope);   // levels start at rising scores
+      ordered(bat - 10, bat);
+    }
   }
 }
 
@@ -298,13 +377,15 @@ int main(int argc, char** argv) {
   fs::path root = fs::current_path();
   fs::path masterPath;
   bool list = false;
+  bool catalogue = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--root" && i + 1 < argc) root = argv[++i];
     else if (a == "--master" && i + 1 < argc) masterPath = argv[++i];
     else if (a == "--list") list = true;
+    else if (a == "--catalogue") catalogue = true;
     else {
-      std::fprintf(stderr, "usage: textcheck [--root DIR] [--master FILE] [--list]\n");
+      std::fprintf(stderr, "usage: textcheck [--root DIR] [--master FILE] [--list] [--catalogue]\n");
       return 2;
     }
   }
@@ -315,6 +396,7 @@ int main(int argc, char** argv) {
 
   Master master;
   LoadMaster(masterPath, masterLabel, master);
+  if (catalogue) CheckCatalogue(master);
 
   std::vector<Use> uses = master.uses;
   int files = 0;

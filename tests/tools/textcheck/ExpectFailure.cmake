@@ -1,6 +1,6 @@
-# Runs CMD --root ROOT; passes when it exits non-zero, prints every "|"-separated line of EXPECT
+# Runs CMD --root ROOT [EXTRA]; passes when it exits non-zero, prints every "|"-separated line of EXPECT
 # and none of REJECT.
-execute_process(COMMAND "${CMD}" --root "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND "${CMD}" --root "${ROOT}" ${EXTRA} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(all "${out}${err}")
 if(rc EQUAL 0)
   message(FATAL_ERROR "expected a failure, got success:\n${all}")
