@@ -26,14 +26,16 @@ bool GetKey(const std::string& folder, bool create, std::vector<uint8_t>& key, s
       return true;
     }
     OPENSSL_cleanse(bytes.data(), bytes.size());
-    error = "key file " + path + " is damaged";
-    return false;
-  }
-  if (!missing) {
+    if (!create) {
+      error = "key file " + path + " is damaged";
+      return false;
+    }
+    // What it protected is unreadable already; a fresh key replaces it.
+  } else if (!missing) {
     error = "key file " + path + ": " + why;
     return false;
   }
-  if (!create) {
+  if (missing && !create) {
     error = "no key file " + path;
     return false;
   }

@@ -8,6 +8,8 @@
 
 #include "core/ZoAtomicFile.h"
 #include "core/ZoKeyStore.h"
+#include "core/ZoStageInfo.h"
+#include "core/ZospDatabase.h"
 #include "tests/core/CoreTestUtil.h"
 
 namespace {
@@ -323,6 +325,43 @@ TEST_F(ZoSaveDataTest, PlainTokensOfAnOlderFileAreProtectedAtTheNextSave) {
   ZoSaveData::Instance().Initialize();
   ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
   EXPECT_EQ(ZoSaveData::PrefsData().TwitterToken, "oldTOKEN1");
+}
+
+TEST_F(ZoSaveDataTest, DamagedKeyFileIsReplacedWhenNewTokensAreSaved) {
+  coretest::WriteBytes(mDir.File(ZoKeyStore::KEY_FILE_NAME), Bytes(5, 1));
+  ZoSaveData::PrefsData().TwitterToken = "newTOKEN";
+  ASSERT_TRUE(ZoSaveData::Instance().Save(Kind::Preferences));
+  EXPECT_EQ(File(ZoKeyStore::KEY_FILE_NAME).size(), ZoKeyStore::KEY_SIZE);
+  ZoSaveData::Instance().Initialize();
+  ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
+  EXPECT_EQ(ZoSaveData::PrefsData().TwitterToken, "newTOKEN");
+}
+
+TEST_F(ZoSaveDataTest, ScoresCountCategoryHitsOfSuccessfulStages) {
+  ZospDatabase db;
+  std::string error;
+  ASSERT_TRUE(ZospDatabase::Parse(R"({"StageMaster": [
+    {"uniqueId": 1, "stageNo": 1, "stageNo2": 2, "makenai": true, "ouyou": true},
+    {"uniqueId": 2, "stageNo": 2, "omoiyari": true},
+    {"uniqueId": 3, "stageNo": 4, "stageNo2": 1, "omoiyari": true}
+  ]})", db, error)) << error;
+  ZoStageInfo stages;
+  ASSERT_TRUE(stages.Load(db));
+  auto& r = ZoSaveData::RecordData();
+  r.GetScores(0, RT::Recent).fill(9);
+  std::bitset<128> results;
+  results.set(0).set(2).set(3);  // position 3 holds no stage
+  eng::Log::Clear();
+  r.SetScoresByResults(0, RT::Recent, results, stages);
+  EXPECT_EQ(r.GetScores(0, RT::Recent), (ZoSaveData::ScoreRow{1, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(eng::Log::Lines(), std::vector<std::string>{"I scores:1,1,0,0,0,1"});
+  r.SetScoresByResults(1, RT::Maximum, results, stages);  // Dolvani list: position 1 is stage 3
+  EXPECT_EQ(r.GetScores(1, RT::Maximum), (ZoSaveData::ScoreRow{0, 1, 0, 0, 0, 0}));
+  // Rates: hits over the stages of the mode's list that count for the category; none counted gives 0.
+  const auto rates = r.GetScoresInRate(0, RT::Recent, stages);
+  EXPECT_FLOAT_EQ(rates[0], 1.0f);
+  EXPECT_FLOAT_EQ(rates[1], 0.5f);
+  EXPECT_FLOAT_EQ(rates[2], 0.0f);
 }
 
 }  // namespace
