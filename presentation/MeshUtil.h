@@ -1,0 +1,4 @@
+// Declared for completeness; holds nothing.
+#pragma once
+
+class MeshUtil {};
