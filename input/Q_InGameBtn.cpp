@@ -1,0 +1,19 @@
+#include "input/Q_InGameBtn.h"
+
+#include "library/Utility/Register.h"
+
+void Q_InGameBtn::OnPressDown(const eng::PointerEvent* e) {
+  if (!e) return;
+  if (myType == Q_Type::Esc) EscDown_InGame = true;
+  else if (myType == Q_Type::Space) Space_InGame = true;
+}
+
+// Releasing either button ends both presses, with or without event data.
+void Q_InGameBtn::OnPressUp(const eng::PointerEvent* e) {
+  EscDown_InGame = false;
+  Space_InGame = false;
+}
+
+ZO_REGISTER(Q_InGameBtn) {
+  Field("myType", &Q_InGameBtn::myType);
+}
