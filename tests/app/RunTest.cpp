@@ -74,6 +74,8 @@ TEST_F(RunTest, SameReplaySameScreenshotsAndLog) {
 
 TEST_F(RunTest, BadCommandLinesAndReplaysStopBeforeStart) {
   std::ofstream(dir / "bad.txt") << "1 tap Space\n2 wiggle\n";
+  fs::create_directories(dir / "broken/GameScenes");
+  std::ofstream(dir / "broken/GameScenes/Boot.prefab") << "{ not json";
   struct Case {
     std::string args;
     int status;
@@ -82,7 +84,7 @@ TEST_F(RunTest, BadCommandLinesAndReplaysStopBeforeStart) {
       {"--frames x", 2, "pelmora: --frames: not a valid number: x"},
       {"--input " + (dir / "bad.txt").string(), 2, "bad.txt:2: unknown verb: wiggle"},
       {"--input " + (dir / "none.txt").string(), 2, "cannot read input file"},
-      {"--resources " + (dir / "empty").string() + " --frames 2", 1, "E first scene GameScenes/Boot not found"},
+      {"--resources " + (dir / "broken").string() + " --frames 2", 1, "E first scene GameScenes/Boot not found"},
   };
   for (auto& c : cases) {
     Result r = RunGame("--headless --data-dir " + (dir / "data").string() + " " + c.args);
