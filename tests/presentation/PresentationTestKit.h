@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -24,6 +25,14 @@ inline std::shared_ptr<eng::Texture> MakeTexture(int w, int h, uint32_t rgba = 0
 // Runs a hook of a component as the engine's frame pass would.
 inline void Frame(eng::Component* c) { c->OnFrame(); }
 inline void FirstUpdate(eng::Component* c) { c->OnFirstUpdate(); }
+
+// Instantiates a template given as JSON, so fields are set before creation as for a template file.
+inline eng::Object* Instantiate(const nlohmann::json& root, eng::Object* parent = nullptr) {
+  eng::Template t;
+  t.path = "test";
+  t.root = root;
+  return eng::World::Get().Instantiate(t, parent);
+}
 
 inline int CountLinesContaining(const std::string& part) {
   const auto& lines = eng::Log::Lines();
