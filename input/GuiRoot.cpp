@@ -1,0 +1,5 @@
+#include "input/GuiRoot.h"
+
+#include "library/Utility/Register.h"
+
+ZO_REGISTER(GuiRoot) { Base<GuiComponent>("GuiComponent"); }
