@@ -21,6 +21,8 @@ void ZoSoftKeys::OnFirstUpdate() {
     p.y = -cam->OrthographicSize;  // the bottom edge
     obj.SetLocalPosition(p);
   }
+  AddButton(LeftButton.Get());
+  AddButton(RightButton.Get());
   for (size_t i = 0; i < LabelName.size(); ++i)
     LabelName[i] = LABEL_TEXT_IDS[i] == 0 ? std::string() : ZoText::GetText(LABEL_TEXT_IDS[i]);
 }
@@ -47,10 +49,10 @@ void ZoSoftKeys::SetRightLabel(Label label) {
   SetLabel(RightButton.Get(), label);
 }
 
-void ZoSoftKeys::SetLabel(eng::Object* key, Label label) {
+void ZoSoftKeys::SetLabel(ZoButtonLabeled* key, Label label) {
   if (!key) return;
-  key->SetActive(false);
-  auto* text = key->GetComponentInChildren<SpriteTextCustom>(true);
+  key->Obj().SetActive(false);
+  SpriteTextCustom* text = key->LabelSprite.Get();
   if (!text) return;
   if (label == Label::Tweet) {
     text->CharacterSize = eng::Vec2(36, 44);
@@ -65,13 +67,13 @@ void ZoSoftKeys::SetLabel(eng::Object* key, Label label) {
 
 void ZoSoftKeys::PressLeft(const char* line) {
   eng::Log::Info(line);
-  SelectedButtonIndex = 0;
+  SelectButton(0);
 }
 
 // Any labelled left key takes the Esc press first, so the Return and Intermit rules below find it
 // already taken; Space presses the key only while it reads ReturnAnyButton.
 void ZoSoftKeys::OnFrame() {
-  if (!mGuiEnabled) return;
+  if (!GuiEnabled) return;
   if (mLeftLabel == Label::None) return;
   if (Q_InGameBtn::EscDown_InGame) {
     Q_InGameBtn::EscDown_InGame = false;
@@ -92,6 +94,7 @@ void ZoSoftKeys::OnFrame() {
 }
 
 ZO_REGISTER(ZoSoftKeys) {
+  Base<GuiButtonGroup>("GuiButtonGroup");
   Field("LeftButton", &ZoSoftKeys::LeftButton);
   Field("RightButton", &ZoSoftKeys::RightButton);
 }

@@ -1,20 +1,22 @@
-// The two-key bar at the bottom edge for back, pause and return. Its keys are never shown in this
-// edition (labelling a key deactivates it): the on-screen Esc presses the left key whenever it has a
-// label, and the on-screen Space presses it while it reads ReturnAnyButton. Scenes enable the bar while
-// they accept the key and test SelectedButtonIndex for 0, clearing it before they act.
+// The two-key bar at the bottom edge for back, pause and return: a button group of a left key (button
+// index 0) and a right key. Its keys are never shown in this edition (labelling a key deactivates it):
+// the on-screen Esc presses the left key whenever it has a label, and the on-screen Space presses it
+// while it reads ReturnAnyButton. Scenes enable the bar while they accept the key and test
+// SelectedButtonIndex() for 0, clearing it (ResetAllButtons) before they act.
 #pragma once
 #include <array>
 #include <string>
 
-#include "engine/Object.h"
+#include "input/GuiButtonGroup.h"
+#include "input/ZoButtonLabeled.h"
 
-class ZoSoftKeys : public eng::Component {
+class ZoSoftKeys : public GuiButtonGroup {
  public:
   enum class Label { None = 0, Return = 1, Intermit = 2, Tweet = 3, Terminate = 4, ReturnAnyButton = 5, End = 6 };
   enum class State { None = 0, Enter = 1, Leave = 2 };  // declared, not used
 
-  eng::ObjectHandle LeftButton;   // button index 0
-  eng::ObjectHandle RightButton;  // button index 1
+  eng::Ref<ZoButtonLabeled> LeftButton;   // button index 0
+  eng::Ref<ZoButtonLabeled> RightButton;
 
   // The bar, set when it is created.
   static inline eng::Ref<ZoSoftKeys> sInstance;
@@ -23,6 +25,7 @@ class ZoSoftKeys : public eng::Component {
 
   static ZoSoftKeys* Instance() { return sInstance.Get(); }
 
+  // The bar and both keys.
   void EnableSoftKeys(bool enable) { SetGuiEnabled(enable); }
   void SetLabels(Label left, Label right);
   Label LeftLabel() const { return mLeftLabel; }
@@ -31,27 +34,21 @@ class ZoSoftKeys : public eng::Component {
   void SetRightLabel(Label label);
   void ClearSoftKeys() { SetLabels(Label::None, Label::None); }
 
-  // The button group's part that scenes use: the selected key (-1: none; 0: left), its reset and the
-  // enabled state of the bar and both keys.
-  int SelectedButtonIndex = -1;
-  void ResetAllButtons() { SelectedButtonIndex = -1; }
-  bool GuiEnabled() const { return mGuiEnabled; }
-  void SetGuiEnabled(bool enabled) { mGuiEnabled = enabled; }
-
   // The text of a label; "" for End.
   static std::string LabelText(Label label);
 
- protected:
+  // In place of the group's creation hook: the group's initial-button list is not used.
   void OnCreate() override;
+
+ protected:
   void OnFirstUpdate() override;
   void OnFrame() override;
 
  private:
   // Hides the key and writes the label into its glyph-text sprite.
-  void SetLabel(eng::Object* key, Label label);
+  void SetLabel(ZoButtonLabeled* key, Label label);
   void PressLeft(const char* line);
 
   Label mLeftLabel = Label::None;
   Label mRightLabel = Label::None;
-  bool mGuiEnabled = true;
 };
