@@ -1,0 +1,391 @@
+#include "scenes/ZoSceneGameMain.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/ZoApplication.h"
+#include "core/ZoAudioManager.h"
+#include "core/ZoDebugPrefs.h"
+#include "core/ZoDesignParams.h"
+#include "core/ZoText.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "library/PageFlow/AssetLoadUtil.h"
+#include "library/Utility/ArrayUtils.h"
+#include "library/Utility/CoroutineCommon.h"
+#include "library/Utility/Register.h"
+#include "scenes/ZoIntermitResultImage.h"
+#include "scenes/ZoSceneDaimon.h"
+#include "scenes/ZoSceneDialog.h"
+#include "scenes/ZoSceneFinalResult.h"
+#include "scenes/ZoSceneUtil.h"
+#include "script/ZoGameEngine.h"
+#include "script/ZoSubtitleManager.h"
+
+namespace {
+constexpr int STAGES_PER_BLOCK = 5;
+constexpr float COMMENT_DELAY = 2.5f;      // seconds after the interim script starts
+constexpr float COMMENT_FADE = 1.5f;       // seconds
+constexpr float SUBTITLE_HIDE_FADE = 0.2f; // seconds
+constexpr int INTERIM_IMAGE_PARAM_PELMORA = 299;  // + block number 1..20
+constexpr int INTERIM_IMAGE_PARAM_DOLVANI = 399;  // + block number 1..10
+// textcheck: 510100-510105, 510110-510115
+constexpr int COMMENT_TEXT_ID_PELMORA = 510100;
+constexpr int COMMENT_TEXT_ID_DOLVANI = 510110;
+
+void HideSubtitle() {
+  if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance()) subtitles->Hide(false, SUBTITLE_HIDE_FADE);
+}
+}  // namespace
+
+int ZoSceneGameMain::StageCountOf(ZoConst::GameMode mode, int cap) {
+  int count = 0;
+  switch (mode) {
+    case ZoConst::GameMode::Pelmora: count = ZoConst::StageCountVellu; break;
+    case ZoConst::GameMode::Dolvani: count = ZoConst::StageCountDolvani; break;
+    case ZoConst::GameMode::PelmoraPair: count = ZoConst::StageCountVelluPair; break;
+    default: return 0;
+  }
+  return std::max(0, std::min(count, cap));
+}
+
+std::string ZoSceneGameMain::ScriptName(int mainId) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d", mainId);
+  return buf;
+}
+
+void ZoSceneGameMain::ReadStageCountCap() {
+  const auto& game = eng::CurrentOptions().game;
+  auto it = game.find("stage-count-cap");
+  if (it == game.end()) return;
+  int cap = 0;
+  const std::string& text = it->second;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), cap);
+  if (ec != std::errc() || end != text.data() + text.size() || cap < 1) {
+    eng::Log::Warning("--stage-count-cap: not a positive number: " + text);
+    return;
+  }
+  ZoDebugPrefs::MainStageCountCap = cap;
+}
+
+void ZoSceneGameMain::OnFirstUpdate() {
+  ReadStageCountCap();
+  ZoGameEngine* engine = ZoGameEngine::Create();
+  if (engine) engine->GetObject()->SetParent(GetObject(), false);
+  else eng::Log::Error("ZoSceneGameMain: no stage runner (GamePrefabs/ZoGameEngine)");
+  mGameEngine = engine;
+
+  ZoStageInfo* info = ZoApplication::StageInfo();
+  mStageList.clear();
+  switch (GameMode) {
+    case ZoConst::GameMode::Pelmora:
+      if (info) mStageList.assign(info->StageList1().begin(), info->StageList1().end());
+      mIntermit = &ZoSaveData::IntermitData1();
+      break;
+    case ZoConst::GameMode::Dolvani:
+      if (info) mStageList.assign(info->StageList2().begin(), info->StageList2().end());
+      mIntermit = &ZoSaveData::IntermitData2();
+      break;
+    case ZoConst::GameMode::PelmoraPair:
+      ZoSaveData::ContextData().StageResultPair.clear();
+      if (info) ChoosePairStages(*info);
+      break;
+    default:
+      eng::Log::Error("ZoSceneGameMain: game mode " + std::to_string(static_cast<int>(GameMode)) + " is not a run");
+      break;
+  }
+  mStageCount = std::min(StageCountOf(GameMode, ZoDebugPrefs::MainStageCountCap), static_cast<int>(mStageList.size()));
+  if (SoloRun() && !DemoMode) {
+    mStageIndex = mIntermit->StageIndex;
+    if (mStageIndex > mStageCount) {
+      // Only a smaller stage cap than the saved run's gets here: the run starts afresh.
+      eng::Log::Warning("ZoSceneGameMain: saved position " + std::to_string(mStageIndex) + " is beyond the run's " +
+                        std::to_string(mStageCount) + " stages; starting a new run");
+      mStageIndex = 0;
+    }
+  }
+  mState.ChangeState(&ZoSceneGameMain::StateIntroduction, this);
+}
+
+void ZoSceneGameMain::ChoosePairStages(const ZoStageInfo& info) {
+  using Quarvo::Utility::ArrayUtils;
+  const auto& all = info.StageList3();
+  if (ZoDebugPrefs::DebugStartStageVelluPair >= 0) {
+    if (!all.empty())
+      for (size_t i = 0; i < ZoConst::StageCountVelluPair; ++i)
+        mStageList.push_back(all[(static_cast<size_t>(ZoDebugPrefs::DebugStartStageVelluPair) + i) % all.size()]);
+  } else {
+    std::vector<const ZoStageInfo::Stage*> lists[ZoConst::ScoreCategoryPairCount];
+    for (const ZoStageInfo::Stage* s : all)
+      if (s)
+        for (int c = 0; c < ZoConst::ScoreCategoryPairCount; ++c)
+          if (s->Score & (1 << c)) lists[c].push_back(s);
+    const std::vector<int> order = ArrayUtils::ArrayShuffle(std::vector<int>{0, 1, 2});
+    std::vector<const ZoStageInfo::Stage*> picked;
+    for (int j = 0; j < ZoConst::StageCountVelluPair; ++j) {
+      auto& list = lists[order[static_cast<size_t>(std::min(j / 3, 2))]];
+      if (list.empty()) continue;  // a category without pair stages gives fewer stages
+      const ZoStageInfo::Stage* s = ArrayUtils::GetRandomArrayValue(list);
+      picked.push_back(s);
+      list.erase(std::find(list.begin(), list.end(), s));
+    }
+    mStageList = ArrayUtils::ArrayShuffle(picked);
+  }
+  std::string ids;
+  for (const ZoStageInfo::Stage* s : mStageList) ids += (ids.empty() ? "" : ", ") + std::to_string(s->MainID);
+  eng::Log::Info("target stage lists : " + ids);
+}
+
+void ZoSceneGameMain::OnFrame() {
+  if (ZoGameEngine* engine = mGameEngine.Get()) engine->Pause(false);
+  mState.Execute();
+}
+
+const ZoStageInfo::Stage* ZoSceneGameMain::CurrentStage() const {
+  if (mStageIndex < 1 || mStageIndex > static_cast<int>(mStageList.size())) return nullptr;
+  return mStageList[static_cast<size_t>(mStageIndex - 1)];
+}
+
+int ZoSceneGameMain::StateIntroduction() {
+  ZoGameEngine* engine = mGameEngine.Get();
+  switch (mState.Sequence()) {
+    case 0:
+      if (mStageIndex == 0) {
+        ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::None, ZoSoftKeys::Label::None);
+        const char* intro = GameMode == ZoConst::GameMode::Pelmora   ? "s003"
+                            : GameMode == ZoConst::GameMode::Dolvani ? "s006"
+                                                                     : "s008";
+        if (engine) engine->StartScript(intro);
+        mStageIndex = 1;
+      }
+      mState.SetSequence(1);
+      break;
+    case 1:
+      if (!engine || !engine->Running()) mState.ChangeState(&ZoSceneGameMain::StateStageMain, this);
+      break;
+  }
+  return 0;
+}
+
+int ZoSceneGameMain::StateStageMain() {
+  ZoGameEngine* engine = mGameEngine.Get();
+  switch (mState.Sequence()) {
+    case 0: {
+      const ZoStageInfo::Stage* stage = CurrentStage();
+      const std::string script = stage ? ScriptName(stage->MainID) : "";
+      if (!stage || !eng::Resources::Load<eng::TextAsset>(std::string(ZoGameEngine::SCRIPT_PATH) + script)) {
+        eng::Log::Warning("ZoSceneGameMain: run position " + std::to_string(mStageIndex) +
+                          (stage ? " has no script 'GameScripts/" + script + "'" : " has no stage") + ", skipped");
+        if (DemoMode) {
+          mStageIndex = mStageIndex >= mStageCount ? 1 : mStageIndex + 1;
+          break;
+        }
+        mState.SetSequence(5);
+        break;
+      }
+      if (ZoSceneDaimon* card = dynamic_cast<ZoSceneDaimon*>(PushScene("ZoSceneDaimon"))) card->Number = mStageIndex;
+      else eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneDaimon' not found");
+      mState.SetSequence(1);
+      break;
+    }
+    case 1: {
+      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Intermit, ZoSoftKeys::Label::None);
+      ZoSceneUtil::EnableSoftKeys(true);
+      const ZoStageInfo::Stage* stage = CurrentStage();
+      eng::Log::Info("stageId : " + std::to_string(stage->MainID));
+      if (engine) engine->StartScript(ScriptName(stage->MainID));
+      mState.SetSequence(2);
+      break;
+    }
+    case 2:
+      if (engine) engine->Pause(false);
+      mState.SetSequence(3);
+      break;
+    case 3:
+      if (ZoSceneUtil::SoftKeyLeftSelected()) {
+        ZoSceneUtil::ResetSoftKeys();
+        ZoSceneUtil::EnableSoftKeys(false);
+        if (engine) engine->Pause(true);
+        if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(true);
+        if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
+          dialog->Message = ZoText::GetText(22011);
+          dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(510000);
+        } else {
+          eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneDialog' not found");
+        }
+        mState.SetSequence(4);
+      } else if (engine && engine->Running()) {
+        // the stage plays
+      } else {
+        ZoSceneUtil::EnableSoftKeys(false);
+        if (DemoMode) {
+          mStageIndex = mStageIndex >= mStageCount ? 1 : mStageIndex + 1;
+          mState.SetSequence(0);
+        } else {
+          mState.SetSequence(5);
+        }
+      }
+      break;
+    case 4: {
+      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
+      const ZoSceneDialog::Result answer = dialog ? dialog->DialogResult() : ZoSceneDialog::Result::No;
+      if (dialog) eng::Destroy(dialog->GetObject());
+      if (answer == ZoSceneDialog::Result::Yes) {
+        HideSubtitle();
+        if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->StopAll();
+        mState.ChangeState(&ZoSceneGameMain::StateLeave, this);
+      } else {
+        ZoSceneUtil::EnableSoftKeys(true);
+        if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(false);
+        mState.ChangeState(&ZoSceneGameMain::StateStageMain, this);
+        mState.SetSequence(2);
+      }
+      break;
+    }
+    case 5: {
+      const bool played = CurrentStage() && engine && engine->CommandManager();
+      BookStage(played);
+      mState.ChangeState(&ZoSceneGameMain::StateInterimResult, this);
+      break;
+    }
+  }
+  return 0;
+}
+
+void ZoSceneGameMain::BookStage(bool played) {
+  Quarvo::PageFlow::AssetLoadUtil::UnloadAssets();
+  ZoGameEngine* engine = mGameEngine.Get();
+  ZoCommandManager* manager = played && engine ? engine->CommandManager() : nullptr;
+  const ZoStageInfo::Stage* stage = CurrentStage();
+  if (!SoloRun()) {
+    if (stage) ZoSaveData::ContextData().StageResultPair[stage->MainID] = played && engine->Result() == 1;
+    if (ZoAudioManager* audio = ZoAudioManager::Instance())
+      audio->PlayOneShot(manager && manager->GetVariable("result") == 1 ? "se_bell" : "se_cancel");
+    ++mStageIndex;
+    return;
+  }
+  const int success = GameMode == ZoConst::GameMode::Pelmora ? 1 : 2;
+  mIntermit->StageIndex = mStageIndex + 1;
+  mIntermit->StageResults[static_cast<size_t>(mStageIndex - 1)] = manager && engine->Result() == success;
+  if (manager && stage && manager->GetVariable("secret") == 1) {
+    ZoStageInfo* info = ZoApplication::StageInfo();
+    auto it = info ? info->Stages().find(stage->MainID) : decltype(info->Stages().end()){};
+    const int n = info && it != info->Stages().end() ? it->second.StageNo : 0;
+    ZoSaveData::Record& record = ZoSaveData::RecordData();
+    if (n < 1 || n > static_cast<int>(record.SecretFlags.size())) {
+      eng::Log::Warning("ZoSceneGameMain: secret of stage " + std::to_string(stage->MainID) +
+                        " without a main-run stage number");
+    } else if (!record.SecretFlags[static_cast<size_t>(n - 1)]) {
+      record.SecretFlags[static_cast<size_t>(n - 1)] = true;
+      ZoSaveData::Instance().Save(ZoSaveData::DataKind::Record);
+    }
+  }
+  ++mStageIndex;
+  if (mStageIndex > mStageCount) {
+    if (ZoStageInfo* info = ZoApplication::StageInfo())
+      JudgeResult(GameMode, *mIntermit, ZoSaveData::RecordData(), ZoSaveData::ContextData(), *info);
+    ZoSaveData::Instance().Save(IntermitKind());
+    ZoSaveData::Instance().Save(ZoSaveData::DataKind::Record);
+  } else {
+    ZoSaveData::Instance().Save(IntermitKind());
+  }
+}
+
+void ZoSceneGameMain::JudgeResult(ZoConst::GameMode gameMode, ZoSaveData::Intermit& intermit,
+                                  ZoSaveData::Record& record, ZoSaveData::Context& context,
+                                  const ZoStageInfo& stages) {
+  using RT = ZoConst::RecordType;
+  const int mode = static_cast<int>(gameMode);
+  const int old = record.GetScoreSum(mode, RT::Recent);
+  record.SetScoresByResults(mode, RT::Recent, intermit.StageResults, stages);
+  const int max = record.GetScoreSum(mode, RT::Maximum);
+  const int min = record.GetScoreSum(mode, RT::Minimum);
+  const int now = record.GetScoreSum(mode, RT::Recent);
+  const int count = record.GameClearCount[static_cast<size_t>(mode)];
+  if (now >= max || count == 0) record.GetScores(mode, RT::Maximum) = record.GetScores(mode, RT::Recent);
+  if (min >= now || count == 0) record.GetScores(mode, RT::Minimum) = record.GetScores(mode, RT::Recent);
+  context.RecordBetterThanLast = old < now;
+  context.RecordPerfect = record.GetScoreSumInPercent(mode, RT::Recent) == 100;
+  record.GameClearCount[static_cast<size_t>(mode)] = static_cast<uint8_t>(std::min(count + 1, 100));
+  intermit.StageIndex = 0;
+}
+
+int ZoSceneGameMain::StateInterimResult() {
+  ZoGameEngine* engine = mGameEngine.Get();
+  switch (mState.Sequence()) {
+    case 0:
+      if (SoloRun() && mStageIndex % STAGES_PER_BLOCK == 1) {
+        int s = 0;
+        for (int i = mStageIndex - 6; i <= mStageIndex - 2; ++i)
+          if (i >= 0 && mIntermit->StageResults[static_cast<size_t>(i)]) ++s;
+        const int b = (mStageIndex - 1) / STAGES_PER_BLOCK;
+        eng::Log::Info("chapter:" + std::to_string(b - 1));
+        eng::Log::Info("chapter score:" + std::to_string(s));
+        const bool pelmora = GameMode == ZoConst::GameMode::Pelmora;
+        const int p = ZoDesignParams::GetParam((pelmora ? INTERIM_IMAGE_PARAM_PELMORA : INTERIM_IMAGE_PARAM_DOLVANI) + b);
+        ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::None, ZoSoftKeys::Label::None);
+        ZoIntermitResultImage::GameMode = static_cast<int>(GameMode);
+        ZoIntermitResultImage::ResultIndex = s;
+        ZoIntermitResultImage::ImageIndex = p;
+        if (engine) engine->StartScript("s004");
+        const int textId = (pelmora ? COMMENT_TEXT_ID_PELMORA : COMMENT_TEXT_ID_DOLVANI) + s;
+        eng::Ref<ZoGameEngine> runner = mGameEngine;
+        Quarvo::Utility::CoroutineCommon::CallWaitForSeconds(COMMENT_DELAY, this, [runner, textId] {
+          ZoGameEngine* e = runner.Get();
+          if (!e || !e->Running()) return;
+          if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance())
+            subtitles->Show(ZoText::GetTextOfHorizontalLabel(textId), false, COMMENT_FADE);
+        });
+      }
+      mState.SetSequence(1);
+      break;
+    case 1:
+      if (!engine || !engine->Running()) {
+        HideSubtitle();
+        mState.ChangeState(&ZoSceneGameMain::StateFinalResult, this);
+      }
+      break;
+  }
+  return 0;
+}
+
+int ZoSceneGameMain::StateFinalResult() {
+  if (mStageIndex > mStageCount) {
+    ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::None, ZoSoftKeys::Label::None);
+    const ZoConst::GameMode mode = GameMode;
+    mState.ChangeState(nullptr);
+    if (auto* next = dynamic_cast<ZoSceneFinalResult*>(ChangeScene("ZoSceneFinalResult"))) next->GameMode = mode;
+    else eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneFinalResult' not found");
+  } else {
+    mState.ChangeState(&ZoSceneGameMain::StateStageMain, this);
+  }
+  return 0;
+}
+
+int ZoSceneGameMain::StateLeave() {
+  switch (mState.Sequence()) {
+    case 0:
+      if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->StopAll();
+      ZoSceneUtil::EnableSoftKeys(false);
+      ZoSceneUtil::FadeOut();
+      mState.SetSequence(1);
+      break;
+    case 1:
+      if (ZoSceneUtil::FadeFinished()) {
+        mState.ChangeState(nullptr);
+        if (!ChangeScene("ZoSceneMainMenu"))
+          eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneMainMenu' not found");
+      }
+      break;
+  }
+  return 0;
+}
+
+ZO_REGISTER(ZoSceneGameMain) {
+  Base<ZoScene>("ZoScene");
+  Field("GameMode", &ZoSceneGameMain::GameMode);
+  Field("DemoMode", &ZoSceneGameMain::DemoMode);
+}

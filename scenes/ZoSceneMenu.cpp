@@ -1,0 +1,114 @@
+#include "scenes/ZoSceneMenu.h"
+
+#include "core/ZoAudioManager.h"
+#include "input/GuiButtonGroup.h"
+#include "input/GuiScrollList.h"
+#include "input/Q_MenuBtn.h"
+#include "input/ZoButtonLabeled.h"
+#include "library/Utility/Register.h"
+#include "presentation/ZoUtil.h"
+#include "scenes/ZoSceneUtil.h"
+
+namespace {
+constexpr float TITLE_RUBY_OFFSET = 10;
+
+void PlayCursorSound() {
+  if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot("se_cursor");
+}
+}  // namespace
+
+void ZoSceneMenu::SetupMenu(const std::string& titleLabel, int titleTextId, std::vector<GuiUserDataPtr> entries) {
+  ZoUtil::SetMenuTitleText(GetObject(), titleLabel, titleTextId, TITLE_RUBY_OFFSET);
+  GuiScrollList* list = MainList.Get();
+  if (list) {
+    list->SetDataSet(std::move(entries));
+    list->ButtonSelected.Add([this](GuiScrollList* sender) {
+      GuiButton* chosen = sender->SelectedButton();
+      auto* data = chosen ? dynamic_cast<ZoButtonLabeled::Data*>(chosen->UserData().get()) : nullptr;
+      OnChosen(data ? data->Index : -1);
+    });
+    list->CreateList();
+    list->SetGuiEnabled(false);
+  }
+  mState.ChangeState(&ZoSceneMenu::StateEnter, this);
+  if (list)
+    if (GuiButtonGroup* group = list->ButtonGroup.Get()) group->PadSelectInit(0);
+}
+
+void ZoSceneMenu::OnFrame() {
+  mState.Execute();
+  GuiScrollList* list = MainList.Get();
+  if (!list || !list->GuiEnabled) return;
+  GuiButtonGroup* group = list->ButtonGroup.Get();
+  if (!group) return;
+  if (ZoSceneUtil::Take(Q_MenuBtn::ADown_MainMenu)) {
+    group->PadSelectNext(1);
+    PlayCursorSound();
+  }
+  if (ZoSceneUtil::Take(Q_MenuBtn::DDown_MainMenu)) {
+    group->PadSelectNext(-1);
+    PlayCursorSound();
+  }
+  if (ZoSceneUtil::Take(Q_MenuBtn::SpaceDown_MainMenu)) group->PadOnButton();
+}
+
+void ZoSceneMenu::SetListEnabled(bool enabled) {
+  if (GuiScrollList* list = MainList.Get()) list->SetGuiEnabled(enabled);
+}
+
+int ZoSceneMenu::StateEnter() {
+  switch (mState.Sequence()) {
+    case 0:
+      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);
+      ZoSceneUtil::EnableSoftKeys(false);
+      ZoSceneUtil::FadeIn();
+      OnEnter();
+      mState.SetSequence(1);
+      break;
+    case 1:
+      if (ZoSceneUtil::FadeFinished()) mState.ChangeState(&ZoSceneMenu::StateMain, this);
+      break;
+  }
+  return 0;
+}
+
+int ZoSceneMenu::StateMain() {
+  switch (mState.Sequence()) {
+    case 0:
+      ZoSceneUtil::EnableSoftKeys(true);
+      SetListEnabled(true);
+      mState.SetSequence(1);
+      break;
+    case 1:
+      OnMainWatch();
+      break;
+  }
+  return 0;
+}
+
+void ZoSceneMenu::OnMainWatch() {
+  if (!ZoSceneUtil::SoftKeyLeftSelected()) return;
+  ZoSceneUtil::ResetSoftKeys();
+  OnReturn();
+}
+
+int ZoSceneMenu::StateLeave() {
+  switch (mState.Sequence()) {
+    case 0:
+      ZoSceneUtil::EnableSoftKeys(false);
+      SetListEnabled(false);
+      ZoSceneUtil::FadeOut();
+      OnLeave();
+      mState.SetSequence(1);
+      break;
+    case 1:
+      if (ZoSceneUtil::FadeFinished()) ChangeToNext();
+      break;
+  }
+  return 0;
+}
+
+ZO_REGISTER(ZoSceneMenu) {
+  Base<ZoScene>("ZoScene");
+  Field("MainList", &ZoSceneMenu::MainList);
+}
