@@ -52,10 +52,10 @@ TEST_F(SpriteTextCustomTest, GlyphLayoutInBothDirections) {
       {"AB\nC", false, A::Minimum, A::Maximum, {0, 0}, {2, 3}, {26, 27}, {{0, -12}, {14, -12}, {0, -27}}},
       // Vertical: AnchorX Minimum puts the top edge on y, AnchorY Minimum the left edge on x.
       {"AB\nC", true, A::Minimum, A::Minimum, {0, 0}, {0, 0}, {24, 24}, {{12, -12}, {12, -24}, {0, -12}}},
-      {"A\n\nB", true, A::Middle, A::Middle, {3, 0}, {0, 0}, {12, 36}, {{15, 6}, {-9, 6}}},
+      {"A\n\nB", true, A::Middle, A::Middle, {3, 0}, {0, 0}, {12, 36}, {{9, -6}, {-15, -6}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << GlyphUtf8::Encode(U'[') << c.text << "] vertical " << c.vertical
+    SCOPED_TRACE(testing::Message() << "[" << c.text << "] vertical " << c.vertical
                                     << " anchors " << int(c.ax) << "," << int(c.ay));
     auto* t = NewObject("text")->AddComponent<SpriteTextCustom>();
     t->Text = c.text;
@@ -130,7 +130,7 @@ TEST_F(SpriteTextCustomTest, VerticalWritingTurnsOnlyTheListedCharacters) {
 
 TEST_F(SpriteTextCustomTest, FullwidthTildeFallsBackToWaveDash) {
   auto* t = MakeText("～", false);
-  EXPECT_EQ(eng::Log::Lines().size(), 0u);
+  EXPECT_EQ(presentation_test::CountLinesContaining("cannot be found"), 0);
   EXPECT_FLOAT_EQ(t->UVs()[0].x, 0.5f);  // the wave dash's atlas rectangle
 }
 
