@@ -27,7 +27,9 @@ namespace {
 
 constexpr int ATLAS_WIDTH = 2048;
 constexpr int PADDING = 2;        // transparent pixels around every glyph
-constexpr int MISSING_BLOCK = 2;  // opaque block at texel (0, 0) that missing characters are drawn with
+// Opaque blocks in the bottom-left and top-left corners: texel (0, 0), which missing characters are drawn
+// with, stays opaque whether a sampler reads v = 0 at the bottom row or wraps it to the top one.
+constexpr int MISSING_BLOCK = 2;
 
 // Turned in vertical writing, plus the wave dash that stands in for a missing fullwidth tilde.
 const char32_t VERTICAL_CHARS[] = {0x30FC, 0xFF5E, 0x2026, 0x3001, 0x3002, 0x2192, 0x300C, 0x300D,
@@ -220,8 +222,8 @@ int main(int argc, char** argv) {
     glyphs.push_back(g);
   }
 
-  // Shelf packing in code-point order, rows from the top; the missing-glyph block sits at the bottom-left.
-  int penX = PADDING, penY = PADDING, rowH = 0;
+  // Shelf packing in code-point order, rows from the top, below the top-left block.
+  int penX = PADDING, penY = MISSING_BLOCK + PADDING, rowH = 0;
   for (auto& g : glyphs) {
     if (!g.image) continue;
     if (penX + g.w + PADDING > ATLAS_WIDTH) {
@@ -240,6 +242,8 @@ int main(int argc, char** argv) {
   SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, ATLAS_WIDTH, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(atlas, nullptr, 0x00FFFFFFu);
   SDL_Rect block{0, height - MISSING_BLOCK, MISSING_BLOCK, MISSING_BLOCK};
+  SDL_FillRect(atlas, &block, 0xFFFFFFFFu);
+  block.y = 0;
   SDL_FillRect(atlas, &block, 0xFFFFFFFFu);
   for (auto& g : glyphs) {
     if (!g.image) continue;
