@@ -1,6 +1,13 @@
 #include "script/ZoCommandEndDrag.h"
 
+#include "engine/World.h"
+#include "input/ZoDragControl.h"
 #include "script/ZoCommandManager.h"
 
-// Read and dumped in full; the run-time effect comes with the stage runner's commands.
-ZoResult ZoCommandEndDrag::Execute(ZoCommandManager&) { return ZoResult::Success; }
+// An object without drag behaviour is fine.
+ZoResult ZoCommandEndDrag::Execute(ZoCommandManager& manager) {
+  eng::Object* obj = manager.Find(Id);
+  if (!obj) return ZoResult::ObjectNotFoundError;
+  if (ZoDragControl* drag = obj->GetComponent<ZoDragControl>()) eng::Destroy(drag);
+  return ZoResult::Success;
+}

@@ -1,6 +1,14 @@
 #include "script/ZoCommandHideSubtitle.h"
 
 #include "script/ZoCommandManager.h"
+#include "script/ZoSubtitleManager.h"
 
-// Read and dumped in full; the run-time effect comes with the stage runner's commands.
-ZoResult ZoCommandHideSubtitle::Execute(ZoCommandManager&) { return ZoResult::Success; }
+// Nothing in a menu preview; the fade is given in milliseconds, 0.2 s when unset.
+ZoResult ZoCommandHideSubtitle::Execute(ZoCommandManager& manager) {
+  if (manager.PreviewMode()) return ZoResult::Success;
+  if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance()) {
+    const float seconds = FadeTime == UNSET ? ZoSubtitleManager::DefaultFadeTime : FadeTime / 1000.0f;
+    subtitles->Hide(Immediate, seconds);
+  }
+  return ZoResult::Success;
+}
