@@ -179,6 +179,7 @@ int ZoSceneGameMain::StateStageMain() {
       if (!stage || !eng::Resources::Load<eng::TextAsset>(std::string(ZoGameEngine::SCRIPT_PATH) + script)) {
         eng::Log::Warning("ZoSceneGameMain: run position " + std::to_string(mStageIndex) +
                           (stage ? " has no script 'GameScripts/" + script + "'" : " has no stage") + ", skipped");
+        mStagePlayed = false;
         if (DemoMode) {
           mStageIndex = mStageIndex >= mStageCount ? 1 : mStageIndex + 1;
           break;
@@ -197,6 +198,7 @@ int ZoSceneGameMain::StateStageMain() {
       const ZoStageInfo::Stage* stage = CurrentStage();
       eng::Log::Info("stageId : " + std::to_string(stage->MainID));
       if (engine) engine->StartScript(ScriptName(stage->MainID));
+      mStagePlayed = engine != nullptr;
       mState.SetSequence(2);
       break;
     }
@@ -246,8 +248,7 @@ int ZoSceneGameMain::StateStageMain() {
       break;
     }
     case 5: {
-      const bool played = CurrentStage() && engine && engine->CommandManager();
-      BookStage(played);
+      BookStage(mStagePlayed);
       mState.ChangeState(&ZoSceneGameMain::StateInterimResult, this);
       break;
     }

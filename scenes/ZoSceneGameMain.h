@@ -63,4 +63,5 @@ class ZoSceneGameMain : public ZoScene {
   ZoSaveData::Intermit* mIntermit = nullptr;  // into the save data's single instance, which outlives scenes
   int mStageIndex = 0;
   int mStageCount = 0;
+  bool mStagePlayed = false;  // the current position ran its script (false: skipped)
 };
