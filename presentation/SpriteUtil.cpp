@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "presentation/GlyphTextMesh.h"
 #include "presentation/SpriteMesh.h"
 
 #include "core/ZoLocalization.h"
@@ -38,10 +39,24 @@ void SpriteUtil::CreateSpriteFromTexture(eng::Object* obj, const std::shared_ptr
   r->MainTexture = texture;
 }
 
+namespace {
+// The text mesh whose colour stands for the object's: one on the object itself, else (when the object
+// draws no mesh of its own) the first on an active object below it.
+GlyphTextMesh* ColourTextMesh(eng::Object* obj, eng::MeshRenderer* r) {
+  if (auto* tm = obj->GetComponent<GlyphTextMesh>()) return tm;
+  if (r && !r->MeshData) return obj->GetComponentInChildren<GlyphTextMesh>(false);
+  return nullptr;
+}
+}  // namespace
+
 void SpriteUtil::SetVerticesColor(eng::Object* obj, eng::Color color) {
   if (!obj) return;
   auto* r = obj->GetComponent<eng::MeshRenderer>();
-  if (!r || !r->MeshData || r->MeshData->colors.empty()) return;  // text meshes carry their own colour
+  if (GlyphTextMesh* tm = ColourTextMesh(obj, r)) {
+    tm->Color = color;
+    return;
+  }
+  if (!r || !r->MeshData || r->MeshData->colors.empty()) return;
   // A mesh loaded from resources is shared by every sprite on it: colour a private copy instead.
   if (!r->MeshData->path.empty()) {
     auto own = std::make_shared<eng::Mesh>(*r->MeshData);
@@ -54,6 +69,7 @@ void SpriteUtil::SetVerticesColor(eng::Object* obj, eng::Color color) {
 eng::Color SpriteUtil::GetVerticesColor(eng::Object* obj) {
   if (!obj) return eng::Color(0, 0, 0, 0);
   auto* r = obj->GetComponent<eng::MeshRenderer>();
+  if (GlyphTextMesh* tm = ColourTextMesh(obj, r)) return tm->Color;
   if (r && r->MeshData && !r->MeshData->colors.empty()) return r->MeshData->colors.front();
   return eng::Color(0, 0, 0, 0);
 }

@@ -10,7 +10,7 @@ class SpriteUtil {
  public:
   // Gives `obj` a centred quad of the texture's pixel size; an existing mesh and renderer are kept.
   static void CreateSpriteFromTexture(eng::Object* obj, const std::shared_ptr<eng::Texture>& texture);
-  // Every vertex colour of the object's mesh; without a mesh, the colour of its text mesh.
+  // Every vertex colour of the object's mesh; for a text object, its text mesh colour.
   static void SetVerticesColor(eng::Object* obj, eng::Color color);
   // The first vertex colour, or the text mesh colour; transparent black otherwise.
   static eng::Color GetVerticesColor(eng::Object* obj);

@@ -5,15 +5,25 @@
 #include "engine/Render.h"
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
+#include "presentation/GlyphTextMesh.h"
+
+namespace {
+// The alpha the blink drives: a text mesh's colour, else the renderer's tint.
+float* BlinkAlpha(eng::Object& o) {
+  if (auto* tm = o.GetComponent<GlyphTextMesh>()) return &tm->Color.a;
+  if (auto* r = o.GetComponent<eng::MeshRenderer>()) return &r->TintColor.a;
+  return nullptr;
+}
+}  // namespace
 
 void ZoBlink2::OnFirstUpdate() {
   isShow = true;
-  if (auto* r = GetComponent<eng::MeshRenderer>()) r->TintColor.a = 1;
+  if (float* a = BlinkAlpha(Obj())) *a = 1;
 }
 
 void ZoBlink2::OnFrame() {
-  auto* r = GetComponent<eng::MeshRenderer>();
-  if (!r) return;
+  float* target = BlinkAlpha(Obj());
+  if (!target) return;
   mElapsedTime += eng::Time::DeltaTime();
   float alpha;
   if (FadeTime > 0) alpha = isShow ? std::min(mElapsedTime / FadeTime, 1.0f) : std::max(1 - mElapsedTime / FadeTime, 0.0f);
@@ -22,7 +32,7 @@ void ZoBlink2::OnFrame() {
     mElapsedTime = 0;
     isShow = !isShow;
   }
-  r->TintColor.a = alpha;
+  *target = alpha;
 }
 
 ZO_REGISTER(ZoBlink2) {
