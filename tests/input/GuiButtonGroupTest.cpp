@@ -263,6 +263,25 @@ TEST_F(GuiTest, HitTestUsesTheWorldPositionAndTheParentHit) {
   EXPECT_FALSE(b->HitTest({-10, 0, 0}));
 }
 
+TEST_F(GuiTest, TemplateGroupAddsItsInitialButtonsInOrder) {
+  eng::Template tpl;
+  tpl.root = {{"name", "Menu"},
+              {"components", {{{"type", "GuiButtonGroup"}, {"fields", {{"InitialButtons", {"b", "a"}}}}}}},
+              {"children",
+               {{{"name", "a"}, {"components", {{{"type", "GuiButton"}, {"fields", {{"ButtonIndex", 1}}}}}}},
+                {{"name", "b"}, {"components", {{{"type", "GuiButton"}, {"fields", {{"ButtonIndex", 0}}}}}}}}}};
+  eng::Object* o = w.Instantiate(tpl);
+  auto* g = o->GetComponent<GuiButtonGroup>();
+  ASSERT_EQ(g->Count(), 2);
+  EXPECT_EQ(g->At(0)->GetObject()->Name(), "b");
+  EXPECT_EQ(g->At(1)->GetObject()->Name(), "a");
+  EXPECT_TRUE(g->InitialButtons.empty());
+  g->PadSelect(1, false);
+  g->PadOnButton();
+  Frame();
+  EXPECT_EQ(g->SelectedButtonIndex(), 1);
+}
+
 // A focused labelled pad button grows to 1.1 and keeps it when confirmed; Up restores scale 1.
 TEST_F(GuiTest, LabelledPadButtonKeepsItsFocusScaleWhenConfirmed) {
   eng::Object* o = w.CreateObject("item");
