@@ -18,7 +18,8 @@
 namespace {
 constexpr float SCORE_ROUNDING = 0.00001f;  // 0.29 shows as 29 %, not 28 %
 constexpr float MIN_CORNER = 0.05f;         // a rate of 0 still draws its corner here
-// textcheck: 21000-21005, 21010, 21020-21055, 21060, 21100, 21110-21145, 21150, 21600-21606, 21700-21706
+// textcheck: 21000-21005, 21010, 21020-21025, 21030-21035, 21040-21045, 21050-21055, 21060
+// textcheck: 21100, 21110-21115, 21120-21125, 21130-21135, 21140-21145, 21150, 21600-21606, 21700-21706
 constexpr int CATEGORY_TEXT_ID = 21000;
 constexpr int RANK_TEXT_ID_PELMORA = 21010;
 constexpr int RANK_TEXT_ID_OTHER = 21100;
