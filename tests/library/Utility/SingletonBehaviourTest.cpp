@@ -61,6 +61,17 @@ TEST_F(SingletonBehaviourTest, SearchesAgainAfterTheSceneIsReplaced) {
   EXPECT_EQ(Manager::Instance(), fresh);
 }
 
+class LibraryManager : public Quarvo::Utility::SingletonBehaviour<LibraryManager> {};
+
+TEST_F(SingletonBehaviourTest, LibraryTwinFollowsTheSameRules) {
+  EXPECT_EQ(LibraryManager::Instance(), nullptr);
+  auto* first = w.CreateObject("first")->AddComponent<LibraryManager>();
+  auto* second = w.CreateObject("second")->AddComponent<LibraryManager>();
+  EXPECT_EQ(LibraryManager::Instance(), first);
+  DestroyNow(first->GetObject());
+  EXPECT_EQ(LibraryManager::Instance(), second);
+}
+
 struct Counter {
   Counter() { ++made; }
   static inline int made = 0;
