@@ -72,7 +72,7 @@ TEST_F(ZoApplicationTest, FirstStartLogsInOrderWritesDefaultsAndPushesTheStartSc
   ASSERT_NE(app, nullptr);
   EXPECT_TRUE(app->Started());
   EXPECT_FALSE(app->Enabled());  // the pushed scene disabled the root
-  eng::Object* scene = app->GetObject()->FindChild("ZoScenePlaceholder(Clone)");
+  eng::Object* scene = app->GetObject()->FindChild("ZoSceneTitle(Clone)");
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(scene->GetComponent<ZoScene>()->ParentScene(), app->GetObject());
   ASSERT_NE(eng::Camera::Main(), nullptr);
@@ -106,7 +106,7 @@ TEST_F(ZoApplicationTest, StartSceneOptionOverridesTheSetting) {
   opts.startScene = "TestChangedScene";
   Boot(opts, 2);
   EXPECT_NE(ZoApplication::Instance()->GetObject()->FindChild("TestChangedScene(Clone)"), nullptr);
-  EXPECT_EQ(ZoApplication::Instance()->GetObject()->FindChild("ZoScenePlaceholder(Clone)"), nullptr);
+  EXPECT_EQ(ZoApplication::Instance()->GetObject()->FindChild("ZoSceneTitle(Clone)"), nullptr);
 }
 
 TEST_F(ZoApplicationTest, DuplicateIdStopsStartUpWithOneErrorLine) {
@@ -117,7 +117,7 @@ TEST_F(ZoApplicationTest, DuplicateIdStopsStartUpWithOneErrorLine) {
             std::vector<std::string>{"E master data: duplicate text id 20000 in TextMaster2"});
   EXPECT_FALSE(eng::Log::Contains("I Application Start"));
   EXPECT_FALSE(std::filesystem::exists(mData.File("prefs.save")));
-  EXPECT_EQ(ZoApplication::Instance()->GetObject()->FindChild("ZoScenePlaceholder(Clone)"), nullptr);
+  EXPECT_EQ(ZoApplication::Instance()->GetObject()->FindChild("ZoSceneTitle(Clone)"), nullptr);
 }
 
 TEST_F(ZoApplicationTest, SecondApplicationRemovesItself) {
