@@ -72,6 +72,16 @@ void ZoGameEngine::StartScriptOneFrame(const std::string& name) {
   mNextState = State(&ZoGameEngine::StateScriptOneFrame, this);
 }
 
+ZoGameEngine::Phase ZoGameEngine::CurrentPhase() const {
+  auto* self = const_cast<ZoGameEngine*>(this);
+  if (mState == State(&ZoGameEngine::StateScriptBegin, self)) return Phase::Begin;
+  if (mState == State(&ZoGameEngine::StateScriptMain, self)) return Phase::Main;
+  if (mState == State(&ZoGameEngine::StateScriptEnd, self)) return Phase::End;
+  if (mState == State(&ZoGameEngine::StateScriptPreview, self)) return Phase::Preview;
+  if (mState == State(&ZoGameEngine::StateScriptOneFrame, self)) return Phase::OneFrame;
+  return Phase::Idle;
+}
+
 eng::Object* ZoGameEngine::TargetScreenTransform() const { return Obj().FindChild(TARGET_SCREEN); }
 
 void ZoGameEngine::MoveFrame(int frame) {

@@ -64,6 +64,11 @@ class ZoGameEngine : public ZoScene {
     if (mCommandManager) mCommandManager->HaltCommand();
   }
 
+  // The current state routine, for tests and diagnostics.
+  enum class Phase { Idle, Begin, Main, End, Preview, OneFrame };
+  Phase CurrentPhase() const;
+  int Step() const { return mSequence; }
+
   eng::Object* TargetScreenTransform() const;
   int FrameCount() const { return mFrameCount; }
   int NextFrame() const { return mNextFrame; }

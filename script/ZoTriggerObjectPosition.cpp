@@ -13,8 +13,8 @@ void ZoTriggerObjectPosition::OnFirstUpdate() {
 
 void ZoTriggerObjectPosition::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;
-  const bool pointerHeld = eng::Input::GetMouseButton(0) || eng::Input::TouchCount() > 0;
-  if (WhenReleased && pointerHeld) return;
+  // The mouse button is the first touch: a touch that ended this frame no longer holds.
+  if (WhenReleased && eng::Input::GetMouseButton(0)) return;
   eng::Object* target = mTargetObject.Get();
   if (!target) return;
   const eng::Vec3 p = target->Position();
