@@ -141,6 +141,12 @@ void ZoSceneGameMain::ChoosePairStages(const ZoStageInfo& info) {
 
 void ZoSceneGameMain::OnFrame() {
   if (ZoGameEngine* engine = mGameEngine.Get()) engine->Pause(false);
+  // The runner made in this frame's first-update pass starts next frame; a script started before that would
+  // not yet count as running when the routine polls it.
+  if (mFirstFrame) {
+    mFirstFrame = false;
+    return;
+  }
   mState.Execute();
 }
 

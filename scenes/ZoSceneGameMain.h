@@ -63,5 +63,6 @@ class ZoSceneGameMain : public ZoScene {
   ZoSaveData::Intermit* mIntermit = nullptr;  // into the save data's single instance, which outlives scenes
   int mStageIndex = 0;
   int mStageCount = 0;
-  bool mStagePlayed = false;  // the current position ran its script (false: skipped)
+  bool mStagePlayed = false;
+  bool mFirstFrame = true;  // the current position ran its script (false: skipped)
 };
