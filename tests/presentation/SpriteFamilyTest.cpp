@@ -3,7 +3,11 @@
 #include "presentation/SpritePolygon.h"
 #include "presentation/SpriteRect.h"
 #include "presentation/SpriteSimple.h"
+#include "presentation/SpriteText.h"
+#include "presentation/SpriteUtil.h"
 #include "presentation/SpriteWindow.h"
+
+#include <cmath>
 
 #include "PresentationTestKit.h"
 
@@ -127,6 +131,38 @@ TEST_F(SpriteFamilyTest, WindowIsNineCellsOfEqualTextureThirds) {
   EXPECT_EQ(m.vertices[15], Vec3(50, 30, 0));
   EXPECT_EQ(std::vector<int>(m.indices.begin(), m.indices.begin() + 6), (std::vector<int>{0, 1, 5, 0, 5, 4}));
   EXPECT_TRUE(m.colors.empty());
+}
+
+TEST_F(SpriteFamilyTest, TextSpriteAnchorsTurnsAndColours) {
+  struct Case {
+    int ax, ay;
+    bool vertical;
+    TextAnchor anchor;
+    float spacing, rotation;
+  };
+  const Case cases[] = {
+      {1, 2, true, TextAnchor::UpperCenter, 0.7f, -90},
+      {0, 0, false, TextAnchor::LowerLeft, 1, 0},
+      {2, 2, false, TextAnchor::UpperRight, 1, 0},
+  };
+  for (const auto& c : cases) {
+    eng::Object* o = Instantiate({{"name", "label"},
+                                  {"components", {{{"type", "SpriteText"},
+                                                   {"fields", {{"Text", "Hi"}, {"AnchorX", c.ax}, {"AnchorY", c.ay},
+                                                               {"Vertical", c.vertical}, {"Color", {1, 0, 0, 1}}}}}}}});
+    auto* st = o->GetComponent<SpriteText>();
+    ASSERT_NE(st->TextMesh(), nullptr);
+    EXPECT_EQ(st->TextMesh()->Anchor, c.anchor);
+    EXPECT_EQ(st->TextMesh()->LineSpacing, c.spacing);
+    auto turn = [](float deg) { return std::fmod(deg + 720.0f, 360.0f); };
+    EXPECT_NEAR(turn(o->Euler().z), turn(c.rotation), 1e-3f);
+    EXPECT_EQ(st->TextMesh()->Text, "Hi");
+    EXPECT_EQ(st->TextMesh()->CharacterSize, 16.0f);
+    // Colour tweens read and write the text mesh colour.
+    EXPECT_EQ(SpriteUtil::GetVerticesColor(o), eng::Color(1, 0, 0, 1));
+    SpriteUtil::SetVerticesColor(o, eng::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(st->TextMesh()->Color, eng::Color(0, 1, 0, 0.5f));
+  }
 }
 
 }  // namespace
