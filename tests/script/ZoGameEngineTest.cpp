@@ -238,6 +238,38 @@ TEST_F(GameEngineTest, StartScriptIsRefusedWhileRunningAndDuringTheEndWait) {
   EXPECT_EQ(mEngine->Result(), 2);
 }
 
+// A scene runs before its runner in every frame: it sees the runner idle while the end state is still the
+// runner's current routine, and its next start must not be lost.
+class RestartingScene : public eng::Component {
+ public:
+  eng::Ref<ZoGameEngine> Engine;
+  int Starts = 0;
+  bool SeenRunning = false;
+  void OnFrame() override {
+    ZoGameEngine* e = Engine.Get();
+    if (e->Running()) SeenRunning = true;
+    if (SeenRunning && !e->Running() && Starts < 2) {
+      e->StartScript("quick");
+      ++Starts;
+      SeenRunning = false;
+    }
+  }
+};
+
+TEST_F(GameEngineTest, AStartRequestedAsSoonAsTheRunnerIsIdleIsTaken) {
+  auto* scene = mScene->AddComponent<RestartingScene>();
+  scene->Engine = mEngine;
+  mEngine->StartScript("quick");
+  std::vector<std::string> lines;
+  for (int f = 0; f < 400; ++f) {
+    auto l = Frame();
+    lines.insert(lines.end(), l.begin(), l.end());
+  }
+  EXPECT_EQ(scene->Starts, 2);
+  EXPECT_EQ(Count(lines, "I ScriptBegin"), 3);
+  EXPECT_EQ(Count(lines, "I ScriptResult = 1"), 3);
+}
+
 TEST_F(GameEngineTest, EveryFifthStartOnOneRunnerShowsTheInterstitial) {
   const std::string ad = std::string("I ") + PublisherInterstitial::SHOW_LINE;
   std::vector<int> adAtStart;
