@@ -42,7 +42,7 @@ void ZoSceneContinue::ChangeToNext() {
     }
     ZoScene* next = ChangeScene("ZoSceneGameMain");
     if (!next) {
-      eng::Log::Error("ZoSceneContinue: scene template 'GameScenes/ZoSceneGameMain' not found");
+      eng::Log::Error("ZoSceneContinue: cannot open scene 'ZoSceneGameMain'");
       mSceneResult = Result::None;
       Reenter();
       return;

@@ -139,7 +139,7 @@ ZoScene* ZoSceneMainMenu::ChangeOrReopen(const std::string& sceneName) {
     mState.ChangeState(nullptr);
     return next;
   }
-  eng::Log::Error("ZoSceneMainMenu: scene template 'GameScenes/" + sceneName + "' not found");
+  eng::Log::Error("ZoSceneMainMenu: cannot open scene '" + sceneName + "'");
   mSceneResult = Result::None;
   Reenter();
   return nullptr;
