@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "core/ZoLocalization.h"
+#include "core/ZoText.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/World.h"
+#include "presentation/SpriteTextCustom.h"
+#include "presentation/ZoTextMesh.h"
 
 eng::Object* ZoUtil::FindChild(eng::Object* obj, const std::string& name) {
   return obj ? obj->FindPath(name) : nullptr;
@@ -89,12 +94,6 @@ void ZoUtil::AlignBottom(eng::Object* obj, float offset) {
 }
 
 // ---- labels ----
-#if __has_include("presentation/SpriteTextCustom.h") && __has_include("presentation/ZoTextMesh.h")
-#include "core/ZoLocalization.h"
-#include "core/ZoText.h"
-#include "engine/World.h"
-#include "presentation/SpriteTextCustom.h"
-#include "presentation/ZoTextMesh.h"
 
 void ZoUtil::SetText(eng::Object* obj, const std::string& childName, const std::string& text) {
   if (auto* sprite = GetComponentInChild<SpriteTextCustom>(obj, childName)) {
@@ -161,4 +160,3 @@ void ZoUtil::SetMenuTitleText(eng::Object* obj, const std::string& childName, in
     mesh->SetText(ZoText::GetTextOfHorizontalLabel(textId));
   }
 }
-#endif
