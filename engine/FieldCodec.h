@@ -24,6 +24,7 @@ class SoundClip;
 // references ("a/b" relative to the template root, "." for the root) once the whole instance exists.
 struct FieldContext {
   std::string source;  // template path, for log lines
+  Object* root = nullptr;  // root of the (nested) template whose fields are being set
   std::function<Object*(const std::string&)> resolveObject;
   std::vector<std::function<void()>> deferred;  // run after every object of the instance exists
 };
@@ -152,8 +153,9 @@ struct FieldCodec<ObjectHandle> {
     if (!j.is_string()) return false;
     std::string path = j.get<std::string>();
     ObjectHandle* target = &v;
-    ctx.deferred.push_back([target, path, &ctx] {
-      Object* o = ctx.resolveObject(path);
+    Object* root = ctx.root;
+    ctx.deferred.push_back([target, path, root, &ctx] {
+      Object* o = root ? root->FindPath(path) : ctx.resolveObject(path);
       *target = o ? o->Handle() : ObjectHandle();
     });
     return true;
@@ -169,8 +171,9 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_string()) return false;
     std::string path = j.get<std::string>();
     Ref<T>* target = &v;
-    ctx.deferred.push_back([target, path, &ctx] {
-      Object* o = ctx.resolveObject(path);
+    Object* root = ctx.root;
+    ctx.deferred.push_back([target, path, root, &ctx] {
+      Object* o = root ? root->FindPath(path) : ctx.resolveObject(path);
       *target = Ref<T>(o ? o->GetComponent<T>() : nullptr);
     });
     return true;

@@ -30,8 +30,12 @@ class TemplateBuilder {
       src = &nested->root;
     }
     auto obj = mWorld.NewObject();
+    // References inside a template are paths from that template's own root, nested ones included.
+    Object* outerRoot = mCtx.root;
+    if (depth == 0 || nested) mCtx.root = obj.get();
     Apply(*obj, *src, depth);
     if (src != &node) Apply(*obj, node, depth, /*overridesOnly=*/true);
+    mCtx.root = outerRoot;
     return obj;
   }
 

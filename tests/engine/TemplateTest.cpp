@@ -85,6 +85,21 @@ TEST_F(TemplateTest, InstantiatesTreeFieldsAndReferences) {
   EXPECT_FALSE(o->FindChild("arm")->ActiveSelf());
 }
 
+TEST_F(TemplateTest, NestedTemplateReferencesStartAtTheirOwnRoot) {
+  Write("GamePrefabs/Inner.prefab", R"({"name": "Inner",
+    "components": [{"type": "Probe", "fields": {"Target": "hand"}}], "children": [{"name": "hand"}]})");
+  Write("GamePrefabs/Outer.prefab", R"({"name": "Outer", "children": [
+    {"template": "GamePrefabs/Inner", "name": "left", "position": [5, 0, 0]},
+    {"name": "hand"}]})");
+  auto tpl = eng::Resources::LoadTemplate("GamePrefabs/Outer");
+  ASSERT_TRUE(tpl);
+  eng::Object* o = eng::World::Get().Instantiate(*tpl);
+  eng::Object* left = o->FindChild("left");
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->LocalPosition(), eng::Vec3(5, 0, 0));
+  EXPECT_EQ(left->GetComponent<Probe>()->Target.Get(), left->FindChild("hand"));
+}
+
 TEST_F(TemplateTest, BadDataIsLoggedAndSkipped) {
   Write("GamePrefabs/Bad.prefab", R"({"name": "Bad", "components": [
     {"type": "Nope"}, {"type": "Probe", "fields": {"Missing": 1, "Speed": "fast"}}]})");
