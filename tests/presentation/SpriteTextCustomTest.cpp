@@ -1,6 +1,11 @@
 #include "presentation/SpriteTextCustom.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include "GlyphTestFont.h"
 #include "presentation/GlyphUtf8.h"
@@ -217,6 +222,70 @@ TEST_F(SpriteTextCustomTest, TemplateFieldsBuildTheText) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->BoundarySize(), Vec2(48, 24));
   EXPECT_EQ(Slot(t, 1), Vec2(24, 0));
+}
+
+}  // namespace
+
+namespace {
+using presentation_test::EngineTest;
+
+// Both families in both directions and a text mesh, drawn from fonts baked for this fixture alone (the
+// build's "test-resources", laid over the game's) and compared with the committed reference
+// (PELMORA_UPDATE_REFERENCES=1 rewrites it). A channel may differ by 8; at most 0.2 % of the pixels more.
+TEST_F(EngineTest, GlyphTextSampleMatchesTheReferenceScreenshot) {
+  std::vector<std::string> dirs = eng::DefaultResourceDirs();
+  dirs.insert(dirs.begin(), dirs.front() + "/../test-resources");
+  eng::Resources::SetSearchPaths(dirs);
+  eng::Resources::Clear();
+  const ZoLocalization::Language keep = ZoLocalization::language;
+  ZoLocalization::language = ZoLocalization::Language::Chinese_Simplified;
+  AddMainCamera()->GetComponent<eng::Camera>()->BackgroundColor = eng::Color(0.18f, 0.19f, 0.26f, 1);
+  NewObject("Static")->AddComponent<StaticManager>();
+  auto* res = NewObject("Shared")->AddComponent<ZoSharedRes>();
+  res->fontManagersBrenel.assign(ZoLocalization::LanguageCount, eng::Resources::LoadTemplate("Fonts/FontManagerBrenel"));
+  res->fontManagersOstrel.assign(ZoLocalization::LanguageCount, eng::Resources::LoadTemplate("Fonts/FontManagerOstrel"));
+  std::ifstream in(std::string(PELMORA_SOURCE_DIR) + "/tests/presentation/fixtures/GlyphTextSample.prefab");
+  eng::Template sample;
+  sample.path = "fixtures/GlyphTextSample";
+  sample.root = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(sample.root.is_object());
+  eng::World::Get().Instantiate(sample);
+  runner->Step();
+  runner->Step();
+  ZoLocalization::language = keep;
+  eng::Resources::SetSearchPaths(eng::DefaultResourceDirs());
+  EXPECT_EQ(presentation_test::CountLinesContaining("cannot be found"), 0);
+  EXPECT_EQ(presentation_test::CountLinesContaining("not ready"), 0);
+
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(eng::Renderer::ReadScreen(px, w, h));
+  const std::string ref = std::string(PELMORA_SOURCE_DIR) + "/tests/presentation/reference/GlyphTextSample.png";
+  if (std::getenv("PELMORA_UPDATE_REFERENCES")) {
+    ASSERT_TRUE(eng::Renderer::SaveScreenshot(ref));
+    GTEST_SKIP() << "reference written: " << ref;
+  }
+  SDL_Surface* loaded = IMG_Load(ref.c_str());
+  ASSERT_NE(loaded, nullptr) << "no reference " << ref;
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(img->w, w);
+  ASSERT_EQ(img->h, h);
+  int differing = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint8_t*>(static_cast<const uint8_t*>(img->pixels) + y * img->pitch);
+    for (int x = 0; x < w; ++x) {
+      const auto* a = reinterpret_cast<const uint8_t*>(&px[static_cast<size_t>(y) * w + x]);
+      const uint8_t* b = row + 4 * x;
+      for (int ch = 0; ch < 3; ++ch)
+        if (std::abs(int(a[ch]) - int(b[ch])) > 8) {
+          ++differing;
+          break;
+        }
+    }
+  }
+  SDL_FreeSurface(img);
+  EXPECT_LE(differing, w * h / 500) << differing << " pixels differ from " << ref;
 }
 
 }  // namespace

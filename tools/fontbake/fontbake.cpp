@@ -26,7 +26,10 @@
 namespace {
 
 constexpr int ATLAS_WIDTH = 2048;
-constexpr int PADDING = 2;        // transparent pixels around every glyph
+constexpr int PADDING = 1;        // transparent pixels between glyph rectangles
+// Transparent pixels kept inside every glyph's rectangle: samplers that land a texel or two off at the
+// rectangle's edge (SDL's software renderer on a large atlas) then lose nothing but blank.
+constexpr int MARGIN = 2;
 // Opaque blocks in the bottom-left and top-left corners: texel (0, 0), which missing characters are drawn
 // with, stays opaque whether a sampler reads v = 0 at the bottom row or wraps it to the top one.
 constexpr int MISSING_BLOCK = 2;
@@ -207,15 +210,19 @@ int main(int argc, char** argv) {
           }
       }
       if (x1 >= 0) {
-        g.w = x1 - x0 + 1;
-        g.h = y1 - y0 + 1;
+        const int inkW = x1 - x0 + 1;
+        const int inkH = y1 - y0 + 1;
+        g.w = inkW + 2 * MARGIN;
+        g.h = inkH + 2 * MARGIN;
         // The surface starts at the pen unless the glyph reaches left of it.
-        g.xofs = x0 + std::min(0, minx);
-        g.yofs = y0 - cellTopRow;
+        g.xofs = x0 + std::min(0, minx) - MARGIN;
+        g.yofs = y0 - cellTopRow - MARGIN;
         g.image = SDL_CreateRGBSurfaceWithFormat(0, g.w, g.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect src{x0, y0, g.w, g.h};
+        SDL_FillRect(g.image, nullptr, 0x00FFFFFFu);
+        SDL_Rect src{x0, y0, inkW, inkH};
+        SDL_Rect dst{MARGIN, MARGIN, inkW, inkH};
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, &src, g.image, nullptr);
+        SDL_BlitSurface(s, &src, g.image, &dst);
       }
       SDL_FreeSurface(s);
     }
