@@ -1,0 +1,123 @@
+// Every catalogue stage "GameScripts/<4 digits>.xml" played headless by the game binary with each of its
+// three replays beside the scripts ("replays/<name>.success.txt", ".failure.txt", ".secret.txt"): the
+// success replay must end with result 1, the failure one with result 2 (the opposite outcome, which the
+// second mode counts), and the secret one with secret 1. The plays run as parallel processes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rows played by stage classes, whose own tests replay them from tests/stages/replays; until they have
+// the three replays beside the scripts they are left out here (replays they do have are checked).
+const std::vector<std::string> STAGE_CLASS_ROWS = {"0006", "0008", "0009", "0024", "0070", "0076"};
+
+// Long enough for any stage; a script that never ends shows up as a missing "ScriptEnd".
+constexpr int MAX_FRAMES = 3000;
+
+const fs::path& ScriptDir() {
+  static const fs::path dir = fs::path(PELMORA_SOURCE_DIR) / "resources" / "GameScripts";
+  return dir;
+}
+
+std::vector<std::string> StageNames() {
+  static const std::regex name("[0-9]{4}\\.xml");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(ScriptDir())) {
+    const std::string file = e.path().filename().string();
+    if (e.is_regular_file() && std::regex_match(file, name)) names.push_back(file.substr(0, 4));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Play {
+  std::string stage;
+  std::string kind;  // "success", "failure" or "secret"
+  std::string result;
+  std::string secret;
+  bool ended = false;
+  bool errors = false;
+};
+
+fs::path ReplayPath(const std::string& stage, const std::string& kind) {
+  return ScriptDir() / "replays" / (stage + "." + kind + ".txt");
+}
+
+void RunPlay(Play& play, const fs::path& work) {
+  const fs::path data = work / (play.stage + "-" + play.kind);
+  fs::create_directories(data);
+  const fs::path log = data / "log.txt";
+  const std::string cmd = std::string("'") + PELMORA_BINARY + "' --headless --frames " + std::to_string(MAX_FRAMES) +
+                          " --data-dir '" + data.string() + "' --play-script " + play.stage + " --input '" +
+                          ReplayPath(play.stage, play.kind).string() + "' > /dev/null 2> '" + log.string() + "'";
+  if (std::system(cmd.c_str()) != 0) play.errors = true;
+  std::ifstream in(log);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("I result = ", 0) == 0) play.result = l.substr(11);
+    if (l.rfind("I secret = ", 0) == 0) play.secret = l.substr(11);
+    if (l == "I ScriptEnd") play.ended = true;
+    if (l.rfind("E ", 0) == 0) play.errors = true;
+  }
+}
+
+TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
+  const std::vector<std::string> stages = StageNames();
+  ASSERT_FALSE(stages.empty());
+
+  std::vector<Play> plays;
+  for (const std::string& s : stages) {
+    for (const char* kind : {"success", "failure", "secret"}) {
+      if (fs::exists(ReplayPath(s, kind))) {
+        Play play;
+        play.stage = s;
+        play.kind = kind;
+        plays.push_back(play);
+      } else if (std::find(STAGE_CLASS_ROWS.begin(), STAGE_CLASS_ROWS.end(), s) == STAGE_CLASS_ROWS.end()) {
+        ADD_FAILURE() << "stage " << s << " has no replay " << ReplayPath(s, kind).filename();
+      }
+    }
+  }
+
+  const fs::path work = fs::temp_directory_path() / ("pelmora-catalogue-" + std::to_string(getpid()));
+  fs::remove_all(work);
+  std::atomic<size_t> next{0};
+  const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next++) < plays.size();) RunPlay(plays[i], work);
+    });
+  for (auto& t : pool) t.join();
+  fs::remove_all(work);
+
+  for (const Play& p : plays) {
+    SCOPED_TRACE(p.stage + "." + p.kind);
+    EXPECT_TRUE(p.ended) << "the script did not end within " << MAX_FRAMES << " frames";
+    EXPECT_FALSE(p.errors) << "the play logged an error or exited abnormally";
+    if (p.kind == "success") {
+      EXPECT_EQ(p.result, "1");
+      EXPECT_EQ(p.secret, "0");
+    } else if (p.kind == "failure") {
+      EXPECT_EQ(p.result, "2");
+      EXPECT_EQ(p.secret, "0");
+    } else {
+      EXPECT_TRUE(p.result == "1" || p.result == "2") << "result " << p.result;
+      EXPECT_EQ(p.secret, "1");
+    }
+  }
+}
+
+}  // namespace
