@@ -120,9 +120,10 @@ struct Glyph {
   int x = 0, y = 0;
 };
 
+// Enough digits for the float to read back exactly.
 std::string Fmt(float v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(v));
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
   return buf;
 }
 
@@ -243,8 +244,11 @@ int main(int argc, char** argv) {
     penX += g.w + PADDING;
     rowH = std::max(rowH, g.h);
   }
-  int height = penY + rowH + PADDING + MISSING_BLOCK + PADDING;
-  height = (height + 15) / 16 * 16;
+  // Power-of-two sides keep every texture coordinate an exact float: x / 2048 and y / 2^k round-trip, so a
+  // renderer that turns them back into texels lands on the glyph's own edge wherever it is packed.
+  const int needed = penY + rowH + PADDING + MISSING_BLOCK + PADDING;
+  int height = 64;
+  while (height < needed) height *= 2;
 
   SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, ATLAS_WIDTH, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(atlas, nullptr, 0x00FFFFFFu);
