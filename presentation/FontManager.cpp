@@ -9,10 +9,17 @@ constexpr char32_t FULLWIDTH_TILDE = 0xFF5E;
 constexpr char32_t WAVE_DASH = 0x301C;
 }  // namespace
 
-void FontManager::OnCreate() { LoadGlyphTable(); }
+void FontManager::OnCreate() {
+  if (baseFontSize <= 0) {
+    eng::Log::Error("font: baseFontSize " + std::to_string(baseFontSize) + " on '" + Obj().Name() + "', using 36");
+    baseFontSize = 36;
+  }
+  LoadGlyphTable();
+}
 
 void FontManager::LoadGlyphTable() {
-  if (!chrRects.empty() || !GlyphTable) return;
+  if (!chrRects.empty() || !GlyphTable || mTableRead == GlyphTable.get()) return;
+  mTableRead = GlyphTable.get();
   nlohmann::json j = nlohmann::json::parse(GlyphTable->text, nullptr, false);
   std::string error = "not a JSON object";
   if (j.is_discarded() || !j.is_object() || !FontTable::ParseChrRects(j, chrRects, error))
@@ -22,6 +29,7 @@ void FontManager::LoadGlyphTable() {
 bool FontManager::IsReady() const { return FontMaterial && FontMaterial->width > 0 && FontMaterial->height > 0; }
 
 const FontManager::ChrRect* FontManager::Find(char32_t c) {
+  LoadGlyphTable();  // a table given after creation
   // The index follows chrRects; rebuilt when the table was replaced or resized.
   if (mIndexedCount != chrRects.size() || mIndexedData != chrRects.data()) {
     mIndex.clear();

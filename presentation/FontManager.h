@@ -41,4 +41,5 @@ class FontManager : public eng::Component {
   std::unordered_map<char32_t, size_t> mIndex;
   size_t mIndexedCount = 0;
   const ChrRect* mIndexedData = nullptr;
+  const eng::TextAsset* mTableRead = nullptr;  // the glyph table already read (or found bad)
 };
