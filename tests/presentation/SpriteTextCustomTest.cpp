@@ -254,6 +254,7 @@ TEST_F(EngineTest, GlyphTextSampleMatchesTheReferenceScreenshot) {
   runner->Step();
   ZoLocalization::language = keep;
   eng::Resources::SetSearchPaths(eng::DefaultResourceDirs());
+  eng::Resources::Clear();  // later tests must not get the fixture's fonts from the cache
   EXPECT_EQ(presentation_test::CountLinesContaining("cannot be found"), 0);
   EXPECT_EQ(presentation_test::CountLinesContaining("not ready"), 0);
 
