@@ -72,6 +72,27 @@ TEST_F(RunTest, SameReplaySameScreenshotsAndLog) {
   EXPECT_NE(logs[0].find("W ui: no active button 'Missing'"), std::string::npos);
 }
 
+TEST_F(RunTest, TheGameItselfReplaysIdentically) {
+  // Title, a touch, the main menu, into the first run: two runs, the same pictures and log.
+  std::ofstream(dir / "road.txt") << "100 touch-down 427 240\n102 touch-up 427 240\n400 tap MenuSpace\n";
+  std::string shots[2], logs[2];
+  for (int i = 0; i < 2; ++i) {
+    fs::path out = dir / ("road" + std::to_string(i));
+    fs::path data = dir / ("data" + std::to_string(i));
+    Result r = RunGame("--headless --frames 900 --data-dir " + data.string() + " --input " + (dir / "road.txt").string() +
+                       " --screenshot-dir " + out.string() + " --screenshot-at 300,899 --log-file " +
+                       (dir / ("roadlog" + std::to_string(i))).string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    shots[i] = Slurp(out / "frame-000300.png") + Slurp(out / "frame-000899.png");
+    logs[i] = Slurp(dir / ("roadlog" + std::to_string(i)));
+  }
+  EXPECT_FALSE(shots[0].empty());
+  EXPECT_EQ(shots[0], shots[1]);
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_NE(logs[0].find("I Application Start"), std::string::npos);
+  EXPECT_NE(logs[0].find("I ScriptBegin"), std::string::npos);
+}
+
 TEST_F(RunTest, BadCommandLinesAndReplaysStopBeforeStart) {
   std::ofstream(dir / "bad.txt") << "1 tap Space\n2 wiggle\n";
   fs::create_directories(dir / "broken/GameScenes");
