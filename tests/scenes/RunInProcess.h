@@ -1,0 +1,95 @@
+// Plays the game inside the test process, frame by frame, so a test can look at the save files and the
+// scene objects between any two frames (the replays of SceneReplay.h only see the end of a run).
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "core/ZoDebugPrefs.h"
+#include "core/ZoSaveData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "tests/scenes/SceneReplay.h"
+
+namespace scenetest {
+
+inline std::string MainRunFixture() { return std::string(PELMORA_SOURCE_DIR) + "/tests/scenes/fixtures/mainrun"; }
+
+class InProcessTest : public SceneReplayTest {
+ protected:
+  void SetUp() override {
+    SceneReplayTest::SetUp();
+    eng::Log::SetEcho(false);
+    ZoSaveData::Instance().Initialize();
+    ZoSaveData::ContextData() = {};
+  }
+  void TearDown() override {
+    mRunner.reset();
+    ZoDebugPrefs::MainStageCountCap = 100;
+    eng::Log::SetEcho(true);
+    SceneReplayTest::TearDown();
+  }
+
+  // Starts the game on `startScene` ("" for the title) over the resource overlays, with a stage cap (0: none).
+  void Boot(const std::string& startScene, int cap, std::vector<std::string> overlays) {
+    eng::Log::Clear();
+    eng::Options o;
+    o.headless = true;
+    o.dataDir = Data().string();
+    o.resourceDirs = std::move(overlays);
+    o.startScene = startScene;
+    if (cap > 0) o.game["stage-count-cap"] = std::to_string(cap);
+    mRunner = std::make_unique<eng::HeadlessRunner>(o);
+    ASSERT_TRUE(mRunner->Ok()) << mRunner->Error();
+    auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
+    ASSERT_NE(boot, nullptr);
+    ASSERT_NE(eng::World::Get().Instantiate(*boot), nullptr);
+  }
+
+  bool Step() { return mRunner->Step(); }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  // Steps until the log holds `count` lines equal to `line`; false when `limit` frames pass first.
+  bool StepUntilLine(const std::string& line, int count = 1, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (Count(line) >= count) return true;
+      if (!Step()) return Count(line) >= count;
+    }
+    return Count(line) >= count;
+  }
+  bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      if (!Step()) return done();
+    }
+    return done();
+  }
+  static int Count(const std::string& line) {
+    int n = 0;
+    for (const std::string& l : eng::Log::Lines())
+      if (l == line) ++n;
+    return n;
+  }
+  // A press of an on-screen button for one frame, as a replay's "tap".
+  void Tap(const std::string& name) {
+    eng::Ui::QueueNamed(name, true);
+    Step();
+    eng::Ui::QueueNamed(name, false);
+    Step();
+  }
+  // The picture of the frame just drawn against the reference `name`.
+  void ExpectScreenLooksLike(const std::string& name) {
+    const int frame = static_cast<int>(mRunner->Frame());
+    fs::create_directories(mDir / "shots");
+    ASSERT_TRUE(eng::Renderer::SaveScreenshot(Shot(frame).string()));
+    ExpectLooksLike(frame, name);
+  }
+
+  std::unique_ptr<eng::HeadlessRunner> mRunner;
+};
+
+}  // namespace scenetest
