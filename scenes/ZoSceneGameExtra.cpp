@@ -152,6 +152,7 @@ void ZoSceneGameExtra::ShowResultView() {
       number->Number = mScore;
       number->UpdateNumber();
       if (ten) {
+        ZoUtil::SetText(view, "ten", ZoText::GetText(20051));
         eng::Vec3 p = ten->LocalPosition();
         p.x = score->LocalPosition().x + number->AnchorX() + UNIT_GAP;
         ten->SetLocalPosition(p);
