@@ -33,10 +33,16 @@ class InProcessTest : public SceneReplayTest {
     SceneReplayTest::TearDown();
   }
 
-  // Starts the game on `startScene` ("" for the title) over the resource overlays, with a stage cap (0: none).
-  void Boot(const std::string& startScene, int cap, std::vector<std::string> overlays) {
+  // Starts the game on `startScene` ("" for the title) over the resource overlays, with a stage cap (0: none)
+  // and replayed input events (the replay file format).
+  void Boot(const std::string& startScene, int cap, std::vector<std::string> overlays,
+            const std::string& replay = "") {
     eng::Log::Clear();
     eng::Options o;
+    if (!replay.empty()) {
+      o.inputFile = (mDir / "in.txt").string();
+      std::ofstream(o.inputFile) << replay;
+    }
     o.headless = true;
     o.dataDir = Data().string();
     o.resourceDirs = std::move(overlays);
@@ -50,6 +56,7 @@ class InProcessTest : public SceneReplayTest {
   }
 
   bool Step() { return mRunner->Step(); }
+  int Frame() const { return static_cast<int>(mRunner->Frame()); }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) Step();
   }
