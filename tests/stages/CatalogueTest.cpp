@@ -1,7 +1,9 @@
 // Every catalogue stage "GameScripts/<4 digits>.xml" played headless by the game binary with each of its
 // three replays beside the scripts ("replays/<name>.success.txt", ".failure.txt", ".secret.txt"): the
 // success replay must end with result 1, the failure one with result 2 (the opposite outcome, which the
-// second mode counts), and the secret one with secret 1. The plays run as parallel processes.
+// second mode counts), and the secret one with secret 1. The plays run as parallel processes, each on
+// a data folder whose preferences switch the screen wobble off (it only changes the look, and halves
+// the cost of a headless frame).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +17,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "core/ZoSaveData.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -56,9 +61,24 @@ fs::path ReplayPath(const std::string& stage, const std::string& kind) {
   return ScriptDir() / "replays" / (stage + "." + kind + ".txt");
 }
 
-void RunPlay(Play& play, const fs::path& work) {
-  const fs::path data = work / (play.stage + "-" + play.kind);
+fs::path DataDir(const Play& play, const fs::path& work) { return work / (play.stage + "-" + play.kind); }
+
+// Writes the preferences file of a fresh data folder with the game's own save code: wobble off.
+bool PrepareDataDir(const fs::path& data) {
   fs::create_directories(data);
+  const std::string previous = eng::Platform::DataDir();
+  eng::Platform::SetDataDir(data.string());
+  ZoSaveData::Preferences& prefs = ZoSaveData::PrefsData();
+  const ZoSaveData::Preferences kept = prefs;
+  prefs.YuragiEnabled = false;
+  const bool saved = ZoSaveData::Instance().Save(ZoSaveData::DataKind::Preferences);
+  prefs = kept;
+  eng::Platform::SetDataDir(previous);
+  return saved;
+}
+
+void RunPlay(Play& play, const fs::path& work) {
+  const fs::path data = DataDir(play, work);
   const fs::path log = data / "log.txt";
   const std::string cmd = std::string("'") + PELMORA_BINARY + "' --headless --frames " + std::to_string(MAX_FRAMES) +
                           " --data-dir '" + data.string() + "' --play-script " + play.stage + " --input '" +
@@ -93,6 +113,7 @@ TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
 
   const fs::path work = fs::temp_directory_path() / ("pelmora-catalogue-" + std::to_string(getpid()));
   fs::remove_all(work);
+  for (const Play& p : plays) ASSERT_TRUE(PrepareDataDir(DataDir(p, work))) << p.stage << "." << p.kind;
   std::atomic<size_t> next{0};
   const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;
