@@ -1,0 +1,152 @@
+// Plays a stage in-process, as a player would: the whole game is booted headless, and a player routine
+// looks at the stage's people and the log before every frame and presses the on-screen flags or the
+// second player's keys. Used where random waves or tempos make a fixed replay file impossible.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "input/Q_InGameBtn.h"
+#include "input/Q_InGamebtnController.h"
+#include "presentation/ZoSpriteAnimation.h"
+
+namespace stagetest {
+
+namespace fs = std::filesystem;
+
+class InProcessGame {
+ public:
+  // `startScene` as --start-scene; `playScript` as --play-script ("" for none); overlay folders first.
+  InProcessGame(const std::string& startScene, const std::string& playScript, const std::vector<fs::path>& overlays,
+                uint64_t seed) {
+    mDataDir = fs::temp_directory_path() / ("pelmora-player-" + std::to_string(getpid()));
+    fs::remove_all(mDataDir);
+    eng::Options o;
+    o.headless = true;
+    o.dataDir = mDataDir.string();
+    o.startScene = startScene;
+    if (!playScript.empty()) o.game["play-script"] = playScript;
+    for (const fs::path& p : overlays) o.resourceDirs.push_back(p.string());
+    o.seedGiven = true;
+    o.seed = seed;
+    mRunner = std::make_unique<eng::HeadlessRunner>(o);
+    if (!mRunner->Ok()) return;
+    auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
+    mOk = boot && eng::World::Get().Instantiate(*boot) != nullptr;
+  }
+  ~InProcessGame() {
+    Q_InGameBtn::Space_InGame = false;
+    Q_InGamebtnController::Q_Input = {0, 0, 0};
+    mRunner.reset();
+    fs::remove_all(mDataDir);
+  }
+  bool Ok() const { return mOk; }
+
+  // One frame: `input` runs after the input snapshot is aged and before the frame's passes, so key presses
+  // it makes are this frame's. False once the game asked to quit.
+  bool Frame(const std::function<void()>& input) {
+    eng::World::Get().BeginFrame();
+    eng::Input::BeginFrame();
+    if (input) input();
+    eng::World::Get().RunPasses();
+    eng::Time::Advance(1.0f / 60.0f);
+    ++mFrame;
+    return !eng::Platform::QuitRequested();
+  }
+  int FrameNumber() const { return mFrame; }
+
+  // Log lines written since the previous call.
+  std::vector<std::string> NewLogLines() {
+    const auto& all = eng::Log::Lines();
+    std::vector<std::string> out(all.begin() + static_cast<long>(std::min(mLogSeen, all.size())), all.end());
+    mLogSeen = all.size();
+    return out;
+  }
+
+ private:
+  std::unique_ptr<eng::HeadlessRunner> mRunner;
+  fs::path mDataDir;
+  bool mOk = false;
+  int mFrame = 0;
+  size_t mLogSeen = 0;
+};
+
+// The last "I result = V" / "I secret = V" of the bare stage-runner scene, or "".
+inline std::string LastValue(const std::vector<std::string>& lines, const std::string& name) {
+  const std::string prefix = "I " + name + " = ";
+  std::string v;
+  for (const std::string& l : lines)
+    if (l.rfind(prefix, 0) == 0) v = l.substr(prefix.size());
+  return v;
+}
+
+// The wave stages' people as seen from outside: person k is the k-th child of the stage object that has a
+// sprite animation; a person rises when its animation 1 starts.
+class WaveWatcher {
+ public:
+  struct Rise {
+    int frame;
+    int person;
+  };
+  // Call after every frame.
+  void Observe(int frame) {
+    eng::Object* stage = eng::World::Get().Find("stage");
+    if (!stage) return;
+    int k = 0;
+    for (size_t i = 0; i < stage->ChildCount(); ++i) {
+      eng::Object* child = stage->Child(i);
+      ZoSpriteAnimation* anim = child->GetComponent<ZoSpriteAnimation>();
+      if (!anim) continue;
+      const bool rising = anim->AnimationIndex == 1 && anim->AnimRunning();
+      if (rising && !mRising[k]) mRises.push_back({frame, k});
+      mRising[k] = rising;
+      ++k;
+    }
+  }
+  bool Rising(int person) const {
+    auto it = mRising.find(person);
+    return it != mRising.end() && it->second;
+  }
+  const std::vector<Rise>& Rises() const { return mRises; }
+  // The person who rose in `frame`, if any among `people`.
+  bool RoseAt(int frame, std::initializer_list<int> people) const {
+    for (auto it = mRises.rbegin(); it != mRises.rend() && it->frame >= frame; ++it)
+      if (it->frame == frame)
+        for (int p : people)
+          if (it->person == p) return true;
+    return false;
+  }
+  // Frames between the rise of `person` and that of the person before it in the wave's direction, for
+  // the latest rise of `person`; 0 when not known.
+  int StepBefore(int person) const {
+    for (auto it = mRises.rbegin(); it != mRises.rend(); ++it) {
+      if (it->person != person) continue;
+      for (auto jt = it + 1; jt != mRises.rend() && it->frame - jt->frame < 60; ++jt)
+        if (jt->person == person - 1 || jt->person == person + 1) return it->frame - jt->frame;
+      return 0;
+    }
+    return 0;
+  }
+
+ private:
+  std::map<int, bool> mRising;
+  std::vector<Rise> mRises;
+};
+
+}  // namespace stagetest
