@@ -1,6 +1,6 @@
-// The extra stages in endless mode, played in-process by a player that watches the stage: the stadium
-// wave through its difficulty levels until the player stops raising, and the batting stage through its
-// six levels.
+// The extra stages in endless mode, played in-process by a player that watches the stage and the log: the
+// stadium wave through its difficulty levels until the player stops raising, and the batting stage through
+// its six levels.
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -83,6 +83,61 @@ TEST(ZoSceneGameExtraEndlessTest, WaveLevelsFollowTheirStartCountsOneLevelPerWav
   ASSERT_EQ(run.result, "8") << run.rises << " rises, " << run.steps.size() << " raises in " << run.frames << " frames";
   // Frames per place: 15, 10, 8 (7.5 rounded up by the frame clock) and 5.
   EXPECT_EQ(run.steps, (std::vector<int>{15, 15, 10, 10, 8, 8, 5, 5}));
+}
+
+
+// Writes the master data with the batting levels of the fixture: level k from score k, a flight of
+// 2 - 0.1 k seconds, one second of pitch wait, no hardest pitches; and the extra scene set to batting.
+fs::path BattingOverlay() {
+  const fs::path overlay = fs::temp_directory_path() / ("pelmora-batting-levels-" + std::to_string(getpid()));
+  fs::remove_all(overlay);
+  fs::create_directories(overlay / "MasterData");
+  fs::create_directories(overlay / "GameScenes");
+  auto db = nlohmann::json::parse(std::ifstream(fs::path(PELMORA_SOURCE_DIR) / "resources/MasterData/MasterData.json"));
+  for (auto& row : db["DesignParamMaster"]) {
+    const int id = row["id"].get<int>();
+    if (id < 1200 || id >= 1260) continue;
+    const int k = (id - 1200) / 10, n = id % 10;
+    if (n == 0) row["value"] = k;
+    if (n == 3 || n == 4) row["value"] = 2000 - 100 * k;
+    if (n == 5 || n == 6) row["value"] = 1000;
+    if (n == 7) row["value"] = 0;
+  }
+  std::ofstream(overlay / "MasterData/MasterData.json") << db.dump(1);
+  auto scene = nlohmann::json::parse(std::ifstream(fs::path(PELMORA_SOURCE_DIR) / "resources/GameScenes/ZoSceneGameExtra.prefab"));
+  scene["components"][0]["fields"]["Stage"] = 2;
+  std::ofstream(overlay / "GameScenes/ZoSceneGameExtra.prefab") << scene.dump(1);
+  return overlay;
+}
+
+TEST(ZoSceneGameExtraEndlessTest, BattingClimbsOneLevelPerPitchUntilTheFirstStrike) {
+  const fs::path overlay = BattingOverlay();
+  InProcessGame game("ZoSceneGameExtra", "", {overlay}, 1);
+  ASSERT_TRUE(game.Ok());
+  constexpr int HITS = 7;
+  std::vector<float> flights;
+  std::string result;
+  float flight = 0;
+  int swingAt = -1, swings = 0;
+  for (int frame = 0; frame < 9000 && result.empty(); ++frame) {
+    const bool swing = frame == swingAt;
+    game.Frame([swing] { Q_InGameBtn::Space_InGame = swing; });
+    for (const std::string& l : game.NewLogLines()) {
+      if (l.rfind("I flying time : ", 0) == 0) flights.push_back(flight = std::stof(l.substr(16)));
+      // Released this frame: swing at 95 % of the flight, a hit (no fouls in endless mode).
+      if (l == "I audio play one shot:se_laser" && swings < HITS) {
+        swingAt = frame + static_cast<int>(0.95f * flight * 60);
+        ++swings;
+      }
+      if (l.rfind("I ScriptResult = ", 0) == 0) result = l.substr(17);
+    }
+  }
+  fs::remove_all(overlay);
+  EXPECT_EQ(result, std::to_string(HITS));
+  // Pitch p is thrown at level min(p - 1, 5): one level per pitch, the last one kept; the strike pitch too.
+  const std::vector<float> expected = {2.0f, 1.9f, 1.8f, 1.7f, 1.6f, 1.5f, 1.5f, 1.5f};
+  ASSERT_EQ(flights.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(flights[i], expected[i], 1e-4) << "pitch " << i + 1;
 }
 
 }  // namespace
