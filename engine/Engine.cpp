@@ -112,6 +112,7 @@ bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& game
     } else if (a == "--screenshot-every") { if (!intValue(o.screenshotEvery, 1)) return false; }
     else if (a == "--log-file") { if (!value(o.logFile)) return false; }
     else if (a == "--start-scene") { if (!value(o.startScene)) return false; }
+    else if (a == "--draw-only-screenshots") o.drawOnlyScreenshots = true;
     else if (a == "--help" || a == "-h") {
       error = "help";
       return false;
@@ -132,6 +133,10 @@ bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& game
         return false;
       }
     }
+  }
+  if (o.drawOnlyScreenshots && !o.headless) {
+    error = "--draw-only-screenshots needs --headless";
+    return false;
   }
   if (!o.screenshotDir.empty() && o.screenshotAt.empty() && o.screenshotEvery == 0) {
     error = "--screenshot-dir needs --screenshot-at or --screenshot-every";
@@ -321,11 +326,20 @@ std::string ShotName(const std::string& dir, int64_t frame) {
   return os.str();
 }
 
-void MaybeScreenshot(const Options& o, int64_t frame) {
-  if (o.screenshotDir.empty()) return;
+bool ScreenshotDue(const Options& o, int64_t frame) {
+  if (o.screenshotDir.empty()) return false;
   bool due = o.screenshotEvery > 0 && frame % o.screenshotEvery == 0;
   for (auto f : o.screenshotAt) due = due || f == frame;
-  if (!due) return;
+  return due;
+}
+
+// Drawing changes no game state, so a headless run may leave out frames nobody looks at.
+void SetDrawing(const Options& o, int64_t frame) {
+  if (o.drawOnlyScreenshots) World::Get().SetDrawEnabled(ScreenshotDue(o, frame));
+}
+
+void MaybeScreenshot(const Options& o, int64_t frame) {
+  if (!ScreenshotDue(o, frame)) return;
   if (!Renderer::SaveScreenshot(ShotName(o.screenshotDir, frame)))
     Log::Error("screenshot failed: " + ShotName(o.screenshotDir, frame));
 }
@@ -338,7 +352,7 @@ int Run(int argc, char** argv, const std::vector<GameOption>& gameOptions, const
     if (error == "help") {
       std::printf("usage: pelmora [--headless] [--frames N] [--data-dir DIR] [--resources DIR]... [--seed N]\n"
                   "               [--input FILE] [--screenshot-dir DIR (--screenshot-at F1,F2 | --screenshot-every K)]\n"
-                  "               [--log-file FILE] [--start-scene NAME]");
+                  "               [--log-file FILE] [--start-scene NAME] [--draw-only-screenshots]");
       for (auto& g : gameOptions) std::printf(" [--%s%s]", g.name.c_str(), g.hasValue ? " VALUE" : "");
       std::printf("\n");
       return 0;
@@ -379,6 +393,7 @@ int Run(int argc, char** argv, const std::vector<GameOption>& gameOptions, const
     if (!o.headless) PumpWindowEvents();
     ApplyReplay(events, next, frame, pendingRelease);
     Http::Deliver();
+    SetDrawing(o, frame);
     World::Get().RunPasses();
     MaybeScreenshot(o, frame);
     if (Platform::QuitRequested()) break;
@@ -427,6 +442,7 @@ bool HeadlessRunner::Step() {
   Input::BeginFrame();
   ApplyReplay(mEvents, mNext, frame, mPendingRelease);
   Http::Deliver();
+  SetDrawing(CurrentOptions(), frame);
   World::Get().RunPasses();
   MaybeScreenshot(CurrentOptions(), frame);
   Time::Advance(1.0f / 60.0f);

@@ -22,6 +22,7 @@ struct Options {
   int64_t screenshotEvery = 0;
   std::string logFile;
   std::string startScene;
+  bool drawOnlyScreenshots = false;  // headless: draw only frames whose screenshot is due
   std::map<std::string, std::string> game;  // options the game declared, by name without "--"
 };
 

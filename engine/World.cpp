@@ -37,6 +37,7 @@ World::World() : mImpl(std::make_unique<Impl>()) {}
 World::~World() = default;
 
 void World::Reset() {
+  mDrawEnabled = true;
   mDestroyQueue.clear();
   mComponentDestroyQueue.clear();
   mImpl->pending.clear();
@@ -425,7 +426,7 @@ void World::Sweep() {
 }
 
 void World::PassDraw() {
-  if (Renderer::Ready()) Renderer::DrawFrame();
+  if (mDrawEnabled && Renderer::Ready()) Renderer::DrawFrame();
 }
 
 void World::BeginFrame() { ++mFrameSeq; }

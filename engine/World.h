@@ -94,6 +94,8 @@ class World {
   uint64_t FrameSeq() const { return mFrameSeq; }
   void CancelPending(uint64_t ownerId);
   bool InPass() const { return mInPass; }
+  // Pass (9) runs only while drawing is enabled (headless runs may skip frames nobody sees).
+  void SetDrawEnabled(bool on) { mDrawEnabled = on; }
 
  private:
   World();
@@ -111,6 +113,7 @@ class World {
   struct Impl;
   std::unique_ptr<Impl> mImpl;
   bool mInPass = false;
+  bool mDrawEnabled = true;
   int mBuilding = 0;
   uint64_t mFrameSeq = 0;
   friend class TemplateBuilder;

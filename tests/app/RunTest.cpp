@@ -93,6 +93,26 @@ TEST_F(RunTest, TheGameItselfReplaysIdentically) {
   EXPECT_NE(logs[0].find("I ScriptBegin"), std::string::npos);
 }
 
+TEST_F(RunTest, SkippingUnseenFramesChangesNoOutcome) {
+  std::ofstream(dir / "road.txt") << "100 touch-down 427 240\n102 touch-up 427 240\n400 tap MenuSpace\n";
+  std::string logs[2], shots[2];
+  const char* extra[2] = {"", " --draw-only-screenshots"};
+  for (int i = 0; i < 2; ++i) {
+    fs::path out = dir / ("s" + std::to_string(i));
+    Result r = RunGame("--headless --frames 700 --data-dir " + (dir / ("d" + std::to_string(i))).string() + " --input " +
+                       (dir / "road.txt").string() + " --screenshot-dir " + out.string() + " --screenshot-at 699" +
+                       " --log-file " + (dir / ("l" + std::to_string(i))).string() + extra[i]);
+    ASSERT_EQ(r.status, 0) << r.output;
+    logs[i] = Slurp(dir / ("l" + std::to_string(i)));
+    shots[i] = Slurp(out / "frame-000699.png");
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(shots[0], shots[1]);
+  Result bad = RunGame("--draw-only-screenshots --frames 1");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("--draw-only-screenshots needs --headless"), std::string::npos);
+}
+
 TEST_F(RunTest, BadCommandLinesAndReplaysStopBeforeStart) {
   std::ofstream(dir / "bad.txt") << "1 tap Space\n2 wiggle\n";
   fs::create_directories(dir / "broken/GameScenes");

@@ -80,7 +80,7 @@ bool PrepareDataDir(const fs::path& data) {
 void RunPlay(Play& play, const fs::path& work) {
   const fs::path data = DataDir(play, work);
   const fs::path log = data / "log.txt";
-  const std::string cmd = std::string("'") + PELMORA_BINARY + "' --headless --frames " + std::to_string(MAX_FRAMES) +
+  const std::string cmd = std::string("'") + PELMORA_BINARY + "' --headless --draw-only-screenshots --frames " + std::to_string(MAX_FRAMES) +
                           " --data-dir '" + data.string() + "' --play-script " + play.stage + " --input '" +
                           ReplayPath(play.stage, play.kind).string() + "' > /dev/null 2> '" + log.string() + "'";
   if (std::system(cmd.c_str()) != 0) play.errors = true;

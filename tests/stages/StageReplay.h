@@ -22,7 +22,7 @@ inline Outcome PlayScript(const std::string& script, const std::string& replay) 
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / ("pelmora-stages-" + std::to_string(getpid()));
   fs::remove_all(data);
-  std::string cmd = std::string(PELMORA_BINARY) + " --headless --seed 1 --frames 20000 --data-dir " + data.string() +
+  std::string cmd = std::string(PELMORA_BINARY) +  " --headless --draw-only-screenshots --seed 1 --frames 20000 --data-dir " + data.string() +
                     " --play-script " + script;
   if (!replay.empty()) cmd += " --input " + std::string(PELMORA_SOURCE_DIR) + "/tests/stages/replays/" + replay;
   cmd += " 2>&1";
