@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -46,6 +47,7 @@ class InProcessGame {
     o.seedGiven = true;
     o.seed = seed;
     mRunner = std::make_unique<eng::HeadlessRunner>(o);
+    mLogSeen = eng::Log::Lines().size();  // an earlier game of the same process logged before
     if (!mRunner->Ok()) return;
     auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
     mOk = boot && eng::World::Get().Instantiate(*boot) != nullptr;
@@ -148,5 +150,45 @@ class WaveWatcher {
   std::map<int, bool> mRising;
   std::vector<Rise> mRises;
 };
+
+
+// What a player routine asks for in the coming frame.
+struct Presses {
+  bool stickUp = false;   // the on-screen stick (player 1; the pair stages also give it to player 2)
+  bool space = false;     // the on-screen Space
+  bool p2Key = false;     // player 2's own key ("Up" for a stick, "Right Ctrl" for a button)
+};
+
+// Plays `script` on the bare stage-runner scene. `decide` runs after every frame with the frame number,
+// the wave watcher and the frame's new log lines, and says what is pressed in the next frame. Returns the
+// log lines "result" and "secret" of the scene's end.
+inline std::pair<std::string, std::string> PlayPairScript(
+    const std::string& script, const char* p2KeyName,
+    const std::function<Presses(int, const WaveWatcher&, const std::vector<std::string>&)>& decide,
+    int frameLimit = 6000) {
+  InProcessGame game("ZoScenePlayScript", script, {}, 1);
+  EXPECT_TRUE(game.Ok());
+  const eng::Key p2 = eng::Input::KeyFromName(p2KeyName);
+  WaveWatcher watcher;
+  Presses next;
+  std::vector<std::string> all;
+  bool p2Down = false;
+  for (int frame = 0; frame < frameLimit; ++frame) {
+    const Presses now = next;
+    const bool running = game.Frame([&] {
+      Q_InGamebtnController::Q_Input = now.stickUp ? eng::Vec3{0, 1, 0} : eng::Vec3{0, 0, 0};
+      Q_InGameBtn::Space_InGame = now.space;
+      if (now.p2Key && !p2Down) eng::Input::KeyDown(p2);
+      if (!now.p2Key && p2Down) eng::Input::KeyUp(p2);
+      p2Down = now.p2Key;
+    });
+    watcher.Observe(frame);
+    const std::vector<std::string> lines = game.NewLogLines();
+    all.insert(all.end(), lines.begin(), lines.end());
+    if (!running) break;
+    next = decide(frame, watcher, lines);
+  }
+  return {LastValue(all, "result"), LastValue(all, "secret")};
+}
 
 }  // namespace stagetest
