@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ZoApplication.h"
+#include "core/ZoAudioManager.h"
 #include "core/ZoDesignParams.h"
 #include "core/ZoSaveData.h"
 #include "core/ZoText.h"
@@ -149,6 +150,8 @@ int ZoSceneGameTrial::StateStageMain() {
       if (dialog) eng::Destroy(dialog->GetObject());
       if (answer == ZoSceneDialog::Result::Yes) {
         HideSubtitle(true);
+        // The runner's pause left the stage's tracks paused; a later resume elsewhere must not bring them back.
+        if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->StopAll();
         mSceneResult = Result::Return;
         mState.ChangeState(&ZoSceneGameTrial::StateLeave, this);
       } else {
