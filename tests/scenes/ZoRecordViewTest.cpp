@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Resources.h"
 #include "presentation/SpritePolygon.h"
+#include "presentation/SpriteSimple.h"
 #include "scenes/ZoIntermitResult.h"
 #include "scenes/ZoIntermitResultImage.h"
 #include "scenes/ZoRecordView.h"
@@ -98,6 +100,31 @@ TEST_F(ZoRecordViewTest, PairViewHasThreeCorners) {
   v->SetupScore({0.5f, 0.5f, 0.2f});
   v->UpdateChart(1);
   EXPECT_EQ(v->ChartSprite.Get()->Vertices().size(), 5u);
+}
+
+TEST_F(ZoRecordViewTest, PairViewShowsThePictureOfItsLevel) {
+  auto tpl = eng::Resources::LoadTemplate("GamePrefabs/RecordViewPair");
+  ASSERT_NE(tpl, nullptr);
+  eng::Object* root = eng::World::Get().Instantiate(*tpl);
+  ZoRecordView* v = root->GetComponent<ZoRecordView>();
+  ASSERT_NE(v, nullptr);
+  v->SetGameMode(ZoConst::GameMode::PelmoraPair);
+  v->Init();
+  SpriteSimple* picture = root->FindPath("msg/vore")->GetComponent<SpriteSimple>();
+  ASSERT_NE(picture, nullptr);
+  // Equal rates r give the level 10 r: 0.8 and above the best picture, 0.2 and below the worst.
+  const struct {
+    float rate;
+    const char* name;
+  } cases[] = {{1.0f, "2pRecord_07"}, {0.8f, "2pRecord_07"}, {0.7f, "2pRecord_06"}, {0.6f, "2pRecord_05"},
+               {0.5f, "2pRecord_04"}, {0.4f, "2pRecord_03"}, {0.3f, "2pRecord_02"}, {0.2f, "2pRecord_01"},
+               {0.0f, "2pRecord_01"}};
+  for (const auto& c : cases) {
+    v->SetupScore({c.rate, c.rate, c.rate});
+    const auto expected = eng::Resources::Load<eng::Texture>(std::string("GameTextures/record/") + c.name);
+    ASSERT_NE(expected, nullptr) << c.name;
+    EXPECT_EQ(picture->Texture, expected) << c.rate;
+  }
 }
 
 TEST(ZoIntermitResultRules, PicturePathsAndCommentFrame) {
