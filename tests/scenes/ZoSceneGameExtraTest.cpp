@@ -24,7 +24,7 @@ using ZoSceneGameExtraTest = SceneReplayTest;
 TEST_F(ZoSceneGameExtraTest, NewBestIsStoredAtItsOffsetAndTheSameScoreAgainIsNot) {
   const std::string options = "--seed 1 --start-scene ZoSceneExtraMenu";
   const std::string replay = StartRope() + At(JUMP_FROM, "press Space") + At(1500, "release Space");
-  Result first = Run(replay, 2600, "", options);
+  Result first = Run(replay, 2600, "2450", options);
   ASSERT_EQ(first.status, 0) << first.log;
   // Two previews (wave on entering, then rope), then the play itself, in endless mode.
   EXPECT_EQ(CountLines(first.log, "I ScriptBegin"), 3) << first.log;
@@ -36,6 +36,7 @@ TEST_F(ZoSceneGameExtraTest, NewBestIsStoredAtItsOffsetAndTheSameScoreAgainIsNot
   EXPECT_EQ(CountLines(first.log, "I new record! : " + std::to_string(score)), 1) << first.log;
   EXPECT_EQ(CountLines(first.log, "I Record Data Saved."), 2) << first.log;  // the first start's and the best's
   EXPECT_NE(first.log.find("I get text:刷新纪录！"), std::string::npos) << first.log;  // text 20056
+  ExpectLooksLike(2450, "extra_new_record");  // the message in red, the score with its unit beside it
   std::vector<uint8_t> record = Bytes(Data() / "record.save");
   ASSERT_EQ(record.size(), RECORD_SIZE);
   EXPECT_EQ(ReadInt32(record, 52), 0);
