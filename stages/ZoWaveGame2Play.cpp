@@ -1,39 +1,23 @@
 // Stadium wave for two players with one shared score, each raising with a button of their own: the button
 // children "btnFire" and "btnFire2P" (both pressed by the on-screen Space), and for player 2 also Right Ctrl or Enter.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/ZoStateManager.h"
 #include "core/ZoText.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "engine/Random.h"
 #include "input/ZoButton.h"
 #include "library/Utility/Register.h"
 #include "presentation/StructField.h"
-#include "presentation/ZoSpriteAnimation.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
 #include "stages/ZoPlayer2Keys.h"
-
-namespace {
-constexpr int FINISH_FRAME = 1000;
-}  // namespace
+#include "stages/ZoWaveCommon.h"
 
 class ZoWaveGame2Play final : public ZoScriptObject {
  public:
-  struct StageSettings {
-    int StartCount = 0;
-    float SpeedMin = 5;
-    float SpeedMax = 5;
-    float IntervalMin = 1;
-    float IntervalMax = 1;
-    int FakeRate = 0;
-    float WaveWidthRange = 0;
-  };
+  struct StageSettings : ZoWaveCommon::StageSettings {};
 
   bool EndlessMode = false;
   int PeopleCount = 17;
@@ -54,45 +38,21 @@ class ZoWaveGame2Play final : public ZoScriptObject {
   int StateWait();
   int StateWaving();
   int StateFinish();
-  void SetupWave();
-  void UpdateWave();
+  // Judges the wave that has passed; true when another follows.
+  bool WaveOver();
   void Evaluate(int player);
-  void CheckScore();
-  void Rise(int index);
   void ShowScore();
   bool RaiseInput(int player) const;
-  bool AnimRunning(int index) const;
 
-  std::vector<eng::Ref<ZoSpriteAnimation>> mSprites;
-  int mWavePos = 0;
-  int mOldWavePos = -1;
-  float mElapsedTime = 0;
+  ZoWaveCommon mWave{*this, {EndlessMode, PeopleCount, WaveInterval, WaveSpeed, WaveDirection}};
   bool mEvaluated = false;
   int mPenalty = 0;
   int mScore = 0;
-  int mWaveCount = 0;
-  int mStageCount = 0;
   int mMedachiCount = 0;
-  float mWaveUpdateTime = 0.2f;
-  bool mFake = false;
-  int mFakePeople = 0;
-  int mFakePeopleTable[4] = {0, 1, 15, 16};
-  float mAnimInterval = 2.0f / 15.0f;
   ZoStateManager mState;
   eng::Ref<ZoButton> mButtonFire1P;
   eng::Ref<ZoButton> mButtonFire2P;
 };
-
-// Animation 1 is re-read so that a changed frame interval applies.
-static void RiseSprite(ZoSpriteAnimation* s) {
-  if (!s) return;
-  if (s->AnimationIndex == 1) {
-    s->AnimationIndex = 0;
-    s->OnFrame();
-  }
-  s->AnimationIndex = 1;
-  s->Restart();
-}
 
 void ZoWaveGame2Play::OnFirstUpdate() {
   ZoScriptObject::OnFirstUpdate();
@@ -104,178 +64,62 @@ void ZoWaveGame2Play::OnFirstUpdate() {
     ZoUtil::SetText(GetObject(), "ten", ZoText::GetText(20051));
     ShowScore();
   }
-  mSprites.clear();
-  ZoCommandManager* manager = CommandManager();
-  for (int k = 0; k < PeopleCount; ++k) {
-    const std::string res = k == Player1Index   ? "wave/ZoWaveVore"
-                            : k == Player2Index ? "wave/ZoWaveVore_2"
-                                                : "wave/ZoWaveHito";
-    eng::Object* person = manager ? manager->CreateZoObject(res, res) : nullptr;
-    ZoSpriteAnimation* sprite = person ? person->GetComponent<ZoSpriteAnimation>() : nullptr;
-    if (person) {
-      eng::Vec3 p = person->Position();
-      p.x = static_cast<float>((k - (PeopleCount - 1) / 2) * PeopleInterval);
-      person->SetPosition(p);
-      person->SetParent(GetObject(), true);
-    } else {
-      eng::Log::Error("wave: no person '" + res + "' for '" + Obj().Name() + "'");
-    }
-    if (sprite) sprite->AnimationIndex = 0;
-    mSprites.emplace_back(sprite);
-  }
+  mWave.CreatePeople(PeopleInterval, [this](int k) {
+    return std::string(k == Player1Index   ? "wave/ZoWaveVore"
+                       : k == Player2Index ? "wave/ZoWaveVore_2"
+                                           : "wave/ZoWaveHito");
+  });
   mState.ChangeState(&ZoWaveGame2Play::StateWait, this);
 }
 
 int ZoWaveGame2Play::StateWait() {
-  mElapsedTime += DeltaTime();
-  if (mElapsedTime >= WaveInterval) mState.ChangeState(&ZoWaveGame2Play::StateWaving, this);
+  if (mWave.WaitFirst(DeltaTime())) mState.ChangeState(&ZoWaveGame2Play::StateWaving, this);
   return 0;
 }
 
 int ZoWaveGame2Play::StateWaving() {
-  const float limit = WaveInterval + 6 * mAnimInterval;
-  switch (mState.Sequence()) {
-    case 0:
-      mEvaluated = false;
-      mElapsedTime = 0;
-      SetupWave();
-      if (mFake) {
-        Rise(mFakePeople);
-        mState.SetSequence(4);
-      } else {
-        mState.SetSequence(1);
-      }
-      break;
-    case 1:
-      mElapsedTime += DeltaTime();
-      UpdateWave();
-      if (mWavePos < 0 || mWavePos >= PeopleCount) {
-        mElapsedTime = 0;
-        mState.SetSequence(2);
-      }
-      break;
-    case 2:
-      mElapsedTime += DeltaTime();
-      if (mElapsedTime >= limit) {
-        CheckScore();
-        if (EndlessMode) ShowScore();
-        const bool again = EndlessMode ? mEvaluated : mWaveCount < MaxWaveCount;
-        if (again) {
-          mState.SetSequence(0);
-        } else {
-          mElapsedTime = 0;
-          mState.SetSequence(3);
-        }
-      }
-      break;
-    case 3:
-      mElapsedTime += DeltaTime();
-      if (mElapsedTime >= 1) {
-        mState.ChangeState(&ZoWaveGame2Play::StateFinish, this);
-        return 0;
-      }
-      break;
-    case 4:
-      mElapsedTime += DeltaTime();
-      if (mElapsedTime >= limit) mState.SetSequence(0);
-      break;
+  if (mState.Sequence() == 0) {
+    mEvaluated = false;
+    mWave.StartWave(mState, Stages);
+  } else if (mWave.StepWave(mState, DeltaTime(), {Player1Index, Player2Index}, [this] { return WaveOver(); })) {
+    mState.ChangeState(&ZoWaveGame2Play::StateFinish, this);
+    return 0;
   }
   ZoCommandManager* manager = CommandManager();
   if (manager && manager->PreviewMode()) return 0;
   for (int player = 1; player <= 2; ++player) {
     const int index = player == 1 ? Player1Index : Player2Index;
-    if (RaiseInput(player) && !AnimRunning(index)) {
-      Rise(index);
+    if (RaiseInput(player) && !mWave.AnimRunning(index)) {
+      mWave.Rise(index);
       Evaluate(player);
     }
   }
   return 0;
 }
 
+bool ZoWaveGame2Play::WaveOver() {
+  ZoWaveCommon::CheckScore(mEvaluated, mPenalty, mScore);
+  if (EndlessMode) ShowScore();
+  return EndlessMode ? mEvaluated : mWave.WaveCount() < MaxWaveCount;
+}
+
 int ZoWaveGame2Play::StateFinish() {
   ZoCommandManager* manager = CommandManager();
-  if (manager) {
-    if (mMedachiCount > 4) manager->SetVariable("secret", 1);
-    const int result = EndlessMode ? mScore : (mScore >= 3 ? 1 : 0);
-    manager->SetVariable("result", static_cast<float>(result));
-    manager->MoveFrame(FINISH_FRAME, 0);
-  }
-  mState.ChangeState(nullptr);
+  if (manager && mMedachiCount > 4) manager->SetVariable("secret", 1);
+  mWave.Finish(mState, EndlessMode ? mScore : (mScore >= 3 ? 1 : 0));
   return 0;
-}
-
-void ZoWaveGame2Play::SetupWave() {
-  mFake = false;
-  if (!EndlessMode || Stages.empty()) {
-    if (EndlessMode) eng::Log::Error("wave: no endless levels on '" + Obj().Name() + "'");
-    WaveSpeed = 5;
-    mWaveUpdateTime = 0.2f;
-    mAnimInterval = 2.0f / 15.0f;
-    WaveInterval = 1;
-    WaveDirection = 1;
-    mWavePos = 0;
-  } else {
-    const int last = static_cast<int>(Stages.size()) - 1;
-    if (mStageCount < last && mWaveCount >= Stages[static_cast<size_t>(mStageCount + 1)].StartCount) ++mStageCount;
-    const StageSettings& s = Stages[static_cast<size_t>(mStageCount)];
-    WaveSpeed = eng::Random::Range(s.SpeedMin, s.SpeedMax);
-    mWaveUpdateTime = 1 / WaveSpeed;
-    const float w = eng::Random::Range(1.5f - s.WaveWidthRange, 1.5f + s.WaveWidthRange);
-    mAnimInterval = std::clamp(mWaveUpdateTime / w, 0.0f, 0.2f);
-    WaveInterval = eng::Random::Range(s.IntervalMin, s.IntervalMax);
-    if (eng::Random::Range(0, 2) == 1) {
-      WaveDirection = 1;
-      mWavePos = 0;
-    } else {
-      WaveDirection = -1;
-      mWavePos = PeopleCount - 1;
-    }
-    if (s.FakeRate > 0 && eng::Random::Range(0, s.FakeRate) == 0) {
-      mFake = true;
-      mFakePeople = mFakePeopleTable[eng::Random::Range(0, 4)];
-      if (mFakePeople >= PeopleCount) mFakePeople = 0;
-    }
-  }
-  for (auto& ref : mSprites)
-    if (ZoSpriteAnimation* s = ref.Get(); s && s->Animations.size() > 1) s->Animations[1].Interval = mAnimInterval;
-  mOldWavePos = -2;
-  ++mWaveCount;
-}
-
-void ZoWaveGame2Play::UpdateWave() {
-  if (mElapsedTime >= mWaveUpdateTime) {
-    mElapsedTime = 0;
-    mWavePos += WaveDirection;
-  }
-  if (mWavePos == mOldWavePos) return;
-  mOldWavePos = mWavePos;
-  if (mWavePos >= 0 && mWavePos < PeopleCount && mWavePos != Player1Index && mWavePos != Player2Index)
-    Rise(mWavePos);
 }
 
 // Each raise is judged at the raising player's own place in the row.
 void ZoWaveGame2Play::Evaluate(int player) {
   const int index = player == 1 ? Player1Index : Player2Index;
-  if (mWavePos >= index - 1 && mWavePos <= index + 1) {
+  if (mWave.AtPlace(index)) {
     mEvaluated = true;
     mMedachiCount = 0;
   } else {
     ++mPenalty;
   }
-  if (mWavePos < 3 || mWavePos >= PeopleCount - 2) ++mMedachiCount;
-}
-
-void ZoWaveGame2Play::CheckScore() {
-  if (mPenalty > 1) {
-    mEvaluated = false;
-  } else if (mEvaluated) {
-    ++mScore;
-    mPenalty = 0;
-  }
-}
-
-void ZoWaveGame2Play::Rise(int index) {
-  if (index >= 0 && index < static_cast<int>(mSprites.size())) RiseSprite(mSprites[static_cast<size_t>(index)].Get());
+  if (mWave.AtEnds()) ++mMedachiCount;
 }
 
 void ZoWaveGame2Play::ShowScore() { ZoUtil::SetText(GetObject(), "score", std::to_string(mScore)); }
@@ -287,17 +131,8 @@ bool ZoWaveGame2Play::RaiseInput(int player) const {
   return player == 2 && ZoPlayer2Keys::ButtonDown();
 }
 
-bool ZoWaveGame2Play::AnimRunning(int index) const {
-  if (index < 0 || index >= static_cast<int>(mSprites.size())) return false;
-  const ZoSpriteAnimation* s = mSprites[static_cast<size_t>(index)].Get();
-  return s && s->AnimRunning();
-}
-
 PRESENTATION_STRUCT_CODEC(ZoWaveGame2Play::StageSettings, "ZoWaveGame2Play.StageSettings") {
-  return StructField(j, "StartCount", v.StartCount, ctx) && StructField(j, "SpeedMin", v.SpeedMin, ctx) &&
-         StructField(j, "SpeedMax", v.SpeedMax, ctx) && StructField(j, "IntervalMin", v.IntervalMin, ctx) &&
-         StructField(j, "IntervalMax", v.IntervalMax, ctx) && StructField(j, "FakeRate", v.FakeRate, ctx) &&
-         StructField(j, "WaveWidthRange", v.WaveWidthRange, ctx);
+  return ZoWaveCommon::StageSettingsMembers(v, j, ctx);
 }
 
 ZO_REGISTER(ZoWaveGame2Play) {
