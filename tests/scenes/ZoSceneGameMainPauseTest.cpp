@@ -1,5 +1,5 @@
 // Pausing a stage of a run through the on-screen Esc, and the continue prompt's two ways back into a run,
-// played in process on test stages (stages 2 and 3 last five seconds; stage 2 plays music).
+// played in process on test stages (stages 2 and 3 last five seconds; stage 2 loops a sound on the music track).
 #include "core/ZoText.h"
 #include "engine/Audio.h"
 #include "scenes/ZoSceneContinue.h"
@@ -26,7 +26,7 @@ class ZoSceneGameMainPauseTest : public InProcessTest {
   }
   static eng::AudioSource* Music() {
     for (eng::AudioSource* s : eng::World::Get().FindComponents<eng::AudioSource>())
-      if (s->Clip && s->Clip->name == "bgm_title" && s->Loop) return s;
+      if (s->Clip && s->Clip->name == "se_laser" && s->Loop) return s;
     return nullptr;
   }
   // Esc while the stage plays; returns once the dialog box is on the screen.
@@ -91,6 +91,8 @@ TEST_F(ZoSceneGameMainPauseTest, YesQuitsToTheMenuAndContinueResumesAtTheSavedPo
   ASSERT_TRUE(StepUntil([] { return eng::World::Get().FindComponent<ZoSceneDialog>() == nullptr; }, 200));
   EXPECT_TRUE(Music() == nullptr || !Music()->IsPlaying()) << "the stage's music stops when the run is quit";
   ASSERT_TRUE(StepUntil([&] { return MainMenuIsUp(); }, 300));
+  Steps(120);
+  EXPECT_TRUE(Music() == nullptr || !Music()->IsPlaying()) << "the stage's music came back in the menu";
   EXPECT_EQ(Bytes(Data() / "intermit1.save"), afterStage2) << "quitting must keep the last completed stage";
   EXPECT_EQ(SavedIntermit().StageIndex, 3);
   mRunner.reset();
