@@ -81,6 +81,19 @@ TEST_F(ZoSceneGameMainPauseTest, NoResumesTheStageWhereItStoppedWithItsMusic) {
   EXPECT_EQ(Count("I ScriptBegin"), 4);  // the introduction and stages 1 to 3, each once
 }
 
+TEST_F(ZoSceneGameMainPauseTest, EscDuringTheCardOrTheIntroductionDoesNotPauseTheStage) {
+  Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
+  Steps(60);
+  Tap("Esc");  // the introduction plays
+  ASSERT_TRUE(StepUntil([] { return eng::World::Get().FindComponent<ZoSceneDaimon>() != nullptr; }, 1500));
+  Steps(30);
+  Tap("Esc");  // the card is up
+  ASSERT_TRUE(StepUntilLine("I stageId : 1", 1, 400));
+  Steps(60);
+  EXPECT_EQ(eng::World::Get().FindComponent<ZoSceneDialog>(), nullptr);
+  ASSERT_TRUE(StepUntilLine("I stageId : 2", 1, 600)) << "the first stage should have ended by itself";
+}
+
 TEST_F(ZoSceneGameMainPauseTest, YesQuitsToTheMenuAndContinueResumesAtTheSavedPosition) {
   Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
   ASSERT_TRUE(StepUntilLine("I stageId : 3", 1, 2500));
