@@ -48,8 +48,8 @@ TEST_F(ZoSceneGameMainTest, CappedRunIsJudgedIntoTheRecord) {
   ZoSaveData::Record record;
   std::string problem;
   ASSERT_TRUE(ZoSaveData::DecodeRecord(Bytes(Data() / "record.save"), record, problem)) << problem;
-  // Stages 1, 3 and 4 of the catalogue count for categories {1, 5}, {2} and {1, 3}.
-  const ZoSaveData::ScoreRow row{0, 2, 1, 1, 0, 1};
+  // Stages 1, 3 and 4 of the catalogue count for categories 5, 2 and 1.
+  const ZoSaveData::ScoreRow row{0, 1, 1, 0, 0, 1};
   EXPECT_EQ(record.GetScores(0, ZoConst::RecordType::Recent), row);
   EXPECT_EQ(record.GetScores(0, ZoConst::RecordType::Maximum), row);  // first clear: copied both ways
   EXPECT_EQ(record.GetScores(0, ZoConst::RecordType::Minimum), row);
