@@ -3,7 +3,6 @@
 // Endless mode pitches again after every hit, with drawn parameters, until the first strike.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "core/ZoAudioManager.h"
@@ -21,6 +20,7 @@
 #include "script/ZoCommandManager.h"
 #include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
+#include "script/ZoScriptText.h"
 
 namespace {
 constexpr int FINISH_FRAME = 3000;
@@ -30,12 +30,6 @@ constexpr float LATE_SWING_TIME = 0.5f;  // seconds after the catch in which a s
 constexpr float MIN_TIME = 0.01f;        // seconds; the flight and hit times divide the ball's progress
 
 enum GameValue { GAME_STRIKE = 1, GAME_LATE = 2, GAME_FOUL = 3, GAME_HIT = 10, GAME_HOMERUN = 11 };
-
-std::string FloatText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), v);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
-}
 
 void OneShot(const char* name, float volume, float pitch) {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot(name, volume, pitch);
@@ -190,8 +184,8 @@ void ZoBaseballGame::UpdateParam() {
     FlyingTime = eng::Random::Range(s.mFlyingTimeMin, s.mFlyingTimeMax);
   }
   PitchTime = eng::Random::Range(s.mPitchTimeMin, s.mPitchTimeMax);
-  eng::Log::Info("gravity : " + FloatText(Gravity));
-  eng::Log::Info("flying time : " + FloatText(FlyingTime));
+  eng::Log::Info("gravity : " + ZoFloatText(Gravity));
+  eng::Log::Info("flying time : " + ZoFloatText(FlyingTime));
 }
 
 int ZoBaseballGame::StatePitch() {

@@ -3,12 +3,10 @@
 // with a changing tempo and scores the clears.
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/ZoAudioManager.h"
 #include "core/ZoDesignParams.h"
 #include "core/ZoStateManager.h"
 #include "core/ZoText.h"
@@ -16,7 +14,6 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "input/ZoPadManager.h"
 #include "library/Utility/Register.h"
@@ -26,6 +23,8 @@
 #include "script/ZoGameEngine.h"
 #include "script/ZoJumpTweener.h"
 #include "script/ZoScriptObject.h"
+#include "script/ZoScriptText.h"
+#include "stages/ZoNawatobiCommon.h"
 
 namespace {
 constexpr int MISS_FRAME = 1000;
@@ -33,33 +32,7 @@ constexpr int CLEAR_FRAME = 2000;
 constexpr int SHORT_CLEAR_FRAME = 3000;
 constexpr int MISS_RESULT = 2;  // the outcome opposite to a clear
 constexpr int LEVEL_COUNT = 6;
-constexpr float MIN_HALF_TURN = 0.05f;  // seconds
 constexpr int LEVEL_PARAM_BASE = 1100;  // + 10 x level: start score, longest, shortest half-turn, largest change (ms)
-
-std::string FloatText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), v);
-  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
-}
-
-void OneShot(const char* name, float volume, float pitch) {
-  if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot(name, volume, pitch);
-}
-
-// Objects a stage instantiates itself go on its own layer, so the trim-window camera draws them too.
-void SetLayerWithChildren(eng::Object* obj, int layer) {
-  obj->SetLayer(layer);
-  for (size_t i = 0; i < obj->ChildCount(); ++i) SetLayerWithChildren(obj->Child(i), layer);
-}
-
-// Turner frames 0..4 follow s in steps of 0.2 (the last step open-ended).
-int TurnerFrame(float s) {
-  if (s <= 0.2f) return 0;
-  if (s <= 0.4f) return 1;
-  if (s <= 0.6f) return 2;
-  if (s <= 0.8f) return 3;
-  return 4;
-}
 }  // namespace
 
 class ZoNawatobiGame final : public ZoScriptObject {
@@ -100,16 +73,11 @@ class ZoNawatobiGame final : public ZoScriptObject {
   int StateGameOver();
   void UpdateStage(int stage);
   void UpdateNawa();
-  void SetTurnerFrame(int frame);
 
-  int mNawaState = -1;
+  ZoNawatobiCommon mRope{*this, NawaObject, MawasuLObject, MawasuRObject};
   float mElapsedTime = 0;
   int mScore = 0;
-  eng::ObjectHandle mHitoParent;
-  eng::Ref<ZoJumpTweener> mHitoJumpTweener;
   eng::Ref<ZoJumpTweener> mVoreJumpTweener;
-  eng::Ref<Sprite> mMawasuLSprite;
-  eng::Ref<Sprite> mMawasuRSprite;
   bool mOnlyShortJump = true;
   bool mJumpRelease = false;
   ZoStateManager mState;
@@ -118,7 +86,6 @@ class ZoNawatobiGame final : public ZoScriptObject {
   int mStageCount = 0;
   float mNawaSeqElapsed = 0;
   float mNawaTempoState = 0;
-  float mNawaTime = 1;
   float mNawaTimeBegin = 1;
   float mNawaTimeEnd = 1;
   float mNawaRangeMin = 0.15f;
@@ -149,128 +116,44 @@ void ZoNawatobiGame::OnFirstUpdate() {
     }
     UpdateStage(0);
   }
-  if (eng::Object* nawa = NawaObject.Get()) {
-    eng::Vec3 scale = nawa->LocalScale();
-    scale.y = -0.3f;
-    nawa->SetLocalScale(scale);
-  }
-  ZoCommandManager* manager = CommandManager();
-  eng::Object* hitoParent = manager ? manager->CreateZoObject("hitoParent") : nullptr;
-  if (hitoParent) {
-    hitoParent->SetParent(GetObject(), true);
-    mHitoParent = hitoParent->Handle();
-    if (!EndlessMode && HitoPrefab) {
-      for (int i = -HitoCount; i <= HitoCount; ++i) {
-        if (i == 0) continue;
-        eng::Object* hito = eng::World::Get().Instantiate(*HitoPrefab, nullptr);
-        if (!hito) continue;
-        hito->SetName("hito");
-        hito->SetPosition(eng::Vec3(30.0f * static_cast<float>(i), 0, 0));
-        hito->SetParent(hitoParent, true);
-        SetLayerWithChildren(hito, hitoParent->Layer());
-      }
-    }
-    ZoJumpTweener* jump = hitoParent->AddComponent<ZoJumpTweener>();
-    jump->JumpTime = 0.5f;
-    jump->JumpHeight = 30;
-    mHitoJumpTweener = jump;
-  }
+  std::vector<float> line;
+  if (!EndlessMode)
+    for (int i = -HitoCount; i <= HitoCount; ++i)
+      if (i != 0) line.push_back(30.0f * static_cast<float>(i));
+  mRope.CreateLine(HitoPrefab, line);
   if (eng::Object* vore = VoreObject.Get()) {
-    ZoJumpTweener* jump = vore->AddComponent<ZoJumpTweener>();
-    jump->JumpTime = 0.1f;
-    jump->JumpHeight = 10;
-    mVoreJumpTweener = jump;
+    mVoreJumpTweener = ZoNawatobiCommon::AddPlayerJump(vore);
   } else {
     eng::Log::Error("nawatobi: no VoreObject on '" + Obj().Name() + "'");
   }
-  eng::Object* left = MawasuLObject.Get();
-  eng::Object* right = MawasuRObject.Get();
-  mMawasuLSprite = left ? left->GetComponent<Sprite>() : nullptr;
-  mMawasuRSprite = right ? right->GetComponent<Sprite>() : nullptr;
-  // The half-turn time divides the swing; a zero from a template would stop the rope for good.
-  mNawaTime = std::max(NawaTime, MIN_HALF_TURN);
+  mRope.FindTurners();
+  mRope.SetHalfTurn(NawaTime);
 }
 
 int ZoNawatobiGame::StateReady() {
-  if (Sprite* s = mMawasuLSprite.Get()) s->AnimationIndex = 0;
-  if (Sprite* s = mMawasuRSprite.Get()) s->AnimationIndex = 0;
+  mRope.ResetTurners();
   mState.ChangeState(&ZoNawatobiGame::StatePlay, this);
   return 0;
 }
 
 int ZoNawatobiGame::StatePlay() {
   const float step = DeltaTime();
-  mElapsedTime += step;
   mNawaSeqElapsed += step;
-  const float t = mElapsedTime / mNawaTime;
-  eng::Object* nawa = NawaObject.Get();
+  const float t = mRope.Turn(step);
   ZoJumpTweener* vore = mVoreJumpTweener.Get();
-  if (mNawaState == -1) {
-    if (nawa) {
-      eng::Vec3 scale = nawa->LocalScale();
-      scale.y = eng::Lerp(-0.3f, 1, t);
-      nawa->SetLocalScale(scale);
-    }
-    SetTurnerFrame(4 - TurnerFrame(std::sqrt(t)));
-  } else {
-    const float s = t * t;
-    if (nawa) {
-      eng::Vec3 scale = nawa->LocalScale();
-      scale.y = eng::Lerp(1, -0.3f, s);
-      nawa->SetLocalScale(scale);
-    }
-    if (t >= 0.5f) {
-      if (ZoJumpTweener* line = mHitoJumpTweener.Get(); line && !line->Jumping()) {
-        line->JumpTime = mNawaTime * 0.5f;
-        line->Jump();
-      }
-    }
-    SetTurnerFrame(TurnerFrame(s));
-  }
+  mRope.JumpInput(vore, ConstantJump, Q_InGameBtn::Space_InGame, t, step, mOnlyShortJump, mJumpRelease);
 
-  const bool held = Q_InGameBtn::Space_InGame;
-  if (vore) {
-    if (ConstantJump) {
-      if (held && !vore->Jumping()) {
-        vore->JumpHeight = 30;
-        vore->JumpTime = 0.5f;
-        vore->Jump();
-        if (mNawaState != 1 || t <= 0.4f || t >= 0.6f) mOnlyShortJump = false;
-      }
-    } else if (held && !vore->Jumping()) {
-      vore->Jump();
-      vore->JumpHeight = 10;
-      vore->JumpTime = 0.1f;
-      mJumpRelease = false;
-    } else if (vore->Jumping()) {
-      if (!held) {
-        mJumpRelease = true;
-      } else if (!mJumpRelease) {
-        vore->JumpHeight = std::clamp(vore->JumpHeight + 80 * step, 0.0f, 50.0f);
-        vore->JumpTime = std::clamp(vore->JumpTime + 0.8f * step, 0.0f, 0.5f);
-        if (vore->JumpHeight >= 30) mOnlyShortJump = false;
-      }
-    }
-  }
-
-  if (mElapsedTime < mNawaTime) return 0;
-  const int ended = mNawaState;
-  mNawaState = -mNawaState;
-  mElapsedTime = 0;
-  if (nawa) {
-    eng::Vec3 p = nawa->LocalPosition();
-    p.z = static_cast<float>(-mNawaState);
-    nawa->SetLocalPosition(p);
-  }
+  if (mRope.InHalfTurn()) return 0;
+  const int ended = mRope.NextHalfTurn();
   if (ended == -1) {
     if (!EndlessMode && mScore >= ClearCount) {
       if (ZoCommandManager* manager = CommandManager())
         manager->MoveFrame(mOnlyShortJump ? SHORT_CLEAR_FRAME : CLEAR_FRAME, 0);
       mState.ChangeState(nullptr);
     }
-    OneShot("se_pitching", 0.2f, 0.8f);
+    ZoNawatobiCommon::OneShot("se_pitching", 0.2f, 0.8f);
   } else if (vore && vore->Jumping()) {
-    OneShot("se_catch", 1, 1.5f);
+    ZoNawatobiCommon::OneShot("se_catch", 1, 1.5f);
     ++mScore;
     if (EndlessMode) {
       ZoUtil::SetLocalizeHorizontalText(GetObject(), "score", std::to_string(mScore));
@@ -285,12 +168,8 @@ int ZoNawatobiGame::StatePlay() {
 int ZoNawatobiGame::StateGameOver() {
   switch (mState.Sequence()) {
     case 0:
-      if (eng::Object* vore = VoreObject.Get())
-        if (Sprite* s = vore->GetComponent<Sprite>()) {
-          s->AnimationIndex = 1;
-          s->UpdateAll();
-        }
-      OneShot("se_down", 1, 1);
+      ZoNawatobiCommon::ShowCaught(VoreObject.Get());
+      ZoNawatobiCommon::OneShot("se_down", 1, 1);
       mElapsedTime = 0;
       mState.SetSequence(1);
       break;
@@ -324,7 +203,7 @@ void ZoNawatobiGame::UpdateNawa() {
     if (next < LEVEL_COUNT && mScore >= mStages[static_cast<size_t>(next)].mStartCount) UpdateStage(next);
     mNawaTempoState = 1 - mNawaTempoState;
     if (mNawaTempoState == 0) {
-      mNawaTime = std::max(mNawaTimeEnd, MIN_HALF_TURN);
+      mRope.SetHalfTurn(mNawaTimeEnd);
     } else {
       mNawaTimeBegin = mNawaTimeEnd;
       mNawaTimeEnd = std::clamp(eng::Random::Range(mNawaRangeMin, mNawaRangeMax), mNawaTimeBegin - mNawaSlope,
@@ -333,14 +212,8 @@ void ZoNawatobiGame::UpdateNawa() {
     mNawaSeqElapsed = 0;
   }
   if (mNawaTempoState == 1)
-    mNawaTime = std::max(eng::LerpUnclamped(mNawaTimeBegin, mNawaTimeEnd, mNawaSeqElapsed / mNawaSeqTime),
-                         MIN_HALF_TURN);
-  eng::Log::Info("nawa time : " + FloatText(mNawaTime));
-}
-
-void ZoNawatobiGame::SetTurnerFrame(int frame) {
-  if (Sprite* s = mMawasuLSprite.Get()) s->FrameIndex = frame;
-  if (Sprite* s = mMawasuRSprite.Get()) s->FrameIndex = frame;
+    mRope.SetHalfTurn(eng::LerpUnclamped(mNawaTimeBegin, mNawaTimeEnd, mNawaSeqElapsed / mNawaSeqTime));
+  eng::Log::Info("nawa time : " + ZoFloatText(mRope.HalfTurn()));
 }
 
 ZO_REGISTER(ZoNawatobiGame) {
