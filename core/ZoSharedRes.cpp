@@ -28,6 +28,15 @@ const ZospDatabase* ZoSharedRes::Database() {
   return mDatabase.get();
 }
 
+const ZospDatabase* ZoSharedRes::SceneDatabase() {
+  ZoSharedRes* res = Instance();
+  if (!res) {
+    eng::Log::Error("master data: no ZoSharedRes in the scene");
+    return nullptr;
+  }
+  return res->Database();
+}
+
 ZO_REGISTER(ZoSharedRes) {
   Field("fontManagersOstrel", &ZoSharedRes::fontManagersOstrel);
   Field("fontManagersBrenel", &ZoSharedRes::fontManagersBrenel);

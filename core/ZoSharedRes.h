@@ -26,6 +26,9 @@ class ZoSharedRes : public eng::Component {
 
   // The parsed master data, parsed on first use; null (logged once) when missing or malformed.
   const ZospDatabase* Database();
+  // The master data of the scene's instance, for the tables built from it; null (logged) when the scene holds
+  // no ZoSharedRes, else as Database().
+  static const ZospDatabase* SceneDatabase();
 
  private:
   static inline eng::Ref<ZoSharedRes> sInstance;

@@ -20,12 +20,7 @@ void ZoStageInfo::Clear() {
 }
 
 bool ZoStageInfo::Load() {
-  ZoSharedRes* res = ZoSharedRes::Instance();
-  if (!res) {
-    eng::Log::Error("master data: no ZoSharedRes in the scene");
-    return false;
-  }
-  const ZospDatabase* db = res->Database();
+  const ZospDatabase* db = ZoSharedRes::SceneDatabase();
   return db && Load(*db);
 }
 

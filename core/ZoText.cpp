@@ -9,12 +9,7 @@ ZoText& ZoText::Instance() {
 }
 
 bool ZoText::Load() {
-  ZoSharedRes* res = ZoSharedRes::Instance();
-  if (!res) {
-    eng::Log::Error("master data: no ZoSharedRes in the scene");
-    return false;
-  }
-  const ZospDatabase* db = res->Database();
+  const ZospDatabase* db = ZoSharedRes::SceneDatabase();
   return db && Load(*db);
 }
 
