@@ -2,8 +2,7 @@
 // engine frame). Takes the object's Sprite, else its ZoSpriteAnimation; without either it removes itself.
 #pragma once
 #include "engine/Object.h"
-#include "presentation/Sprite.h"
-#include "presentation/ZoSpriteAnimation.h"
+#include "presentation/ZoMoveFigure.h"
 
 class ZoAnimWhenMove : public eng::Component {
  public:
@@ -16,6 +15,5 @@ class ZoAnimWhenMove : public eng::Component {
  private:
   eng::Vec3 mOldPosition;
   float mMovedDistance = 0;
-  eng::Ref<ZoSpriteAnimation> mSpriteAnimation;
-  eng::Ref<Sprite> mSprite;
+  ZoMoveFigure mFigure;
 };

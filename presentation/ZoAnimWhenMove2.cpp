@@ -2,30 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/World.h"
 #include "library/Utility/Register.h"
 
 void ZoAnimWhenMove2::OnFirstUpdate() {
   mOldPosition = Obj().Position();
   mMovedDistance = 0;
-  mSprite = GetComponent<Sprite>();
-  if (!mSprite) mSpriteAnimation = GetComponent<ZoSpriteAnimation>();
-  if (!mSprite && !mSpriteAnimation) {
-    eng::Log::Warning("Component ZoSpriteAnimation not found.");
-    eng::World::Get().Destroy(this);
-  }
-}
-
-int ZoAnimWhenMove2::AnimationIndex() const {
-  if (Sprite* s = mSprite.Get()) return s->AnimationIndex;
-  if (ZoSpriteAnimation* a = mSpriteAnimation.Get()) return a->AnimationIndex;
-  return 0;
-}
-
-void ZoAnimWhenMove2::SetAnimationIndex(int index) {
-  if (Sprite* s = mSprite.Get()) s->AnimationIndex = index;
-  else if (ZoSpriteAnimation* a = mSpriteAnimation.Get()) a->AnimationIndex = index;
+  mFigure.Bind(*this);
 }
 
 void ZoAnimWhenMove2::OnFrame() {
@@ -35,8 +17,7 @@ void ZoAnimWhenMove2::OnFrame() {
   if (pos.x > mOldPosition.x) SetAnimationIndex(AnimationIndexWhenMovedRight);
   else if (pos.x < mOldPosition.x) SetAnimationIndex(AnimationIndexWhenMovedLeft);
   if (mMovedDistance >= IntervalDistance) {
-    if (Sprite* s = mSprite.Get()) s->FrameIndex += 1;
-    else if (ZoSpriteAnimation* a = mSpriteAnimation.Get()) a->SetFrame(a->Frame() + 1);
+    mFigure.NextFrame();
     mMovedDistance -= IntervalDistance;
   }
   mOldPosition = pos;

@@ -2,8 +2,7 @@
 // EnableUpdate is set (switched off, it does not follow the position at all).
 #pragma once
 #include "engine/Object.h"
-#include "presentation/Sprite.h"
-#include "presentation/ZoSpriteAnimation.h"
+#include "presentation/ZoMoveFigure.h"
 
 class ZoAnimWhenMove2 : public eng::Component {
  public:
@@ -13,8 +12,8 @@ class ZoAnimWhenMove2 : public eng::Component {
   bool EnableUpdate = true;
 
   // The AnimationIndex of the object's Sprite, else of its ZoSpriteAnimation (0 without either).
-  int AnimationIndex() const;
-  void SetAnimationIndex(int index);
+  int AnimationIndex() const { return mFigure.AnimationIndex(); }
+  void SetAnimationIndex(int index) { mFigure.SetAnimationIndex(index); }
 
  protected:
   void OnFirstUpdate() override;
@@ -23,6 +22,5 @@ class ZoAnimWhenMove2 : public eng::Component {
  private:
   eng::Vec3 mOldPosition;
   float mMovedDistance = 0;
-  eng::Ref<ZoSpriteAnimation> mSpriteAnimation;
-  eng::Ref<Sprite> mSprite;
+  ZoMoveFigure mFigure;
 };

@@ -2,7 +2,7 @@
 // Steps no frames; without a Sprite it removes itself.
 #pragma once
 #include "engine/Object.h"
-#include "presentation/Sprite.h"
+#include "presentation/ZoMoveFigure.h"
 
 class ZoAnimWhenMove3 : public eng::Component {
  public:
@@ -15,5 +15,5 @@ class ZoAnimWhenMove3 : public eng::Component {
  private:
   eng::Vec3 mOldPosition;
   float mMovedDistance = 0;
-  eng::Ref<Sprite> mSprite;
+  ZoMoveFigure mFigure;
 };

@@ -21,18 +21,8 @@ class SingletonBehaviour : public eng::Component {
 
 namespace Quarvo::Utility {
 
-// The library's own copy of the same base, with a cache of its own; nothing in the game derives from it.
+// The library's name for the same base; nothing in the game derives from it.
 template <class T>
-class SingletonBehaviour : public eng::Component {
- public:
-  static T* Instance() {
-    if (T* cached = sInstance.Get()) return cached;
-    sInstance = eng::Ref<T>(eng::World::Get().FindComponent<T>());
-    return sInstance.Get();
-  }
-
- private:
-  static inline eng::Ref<T> sInstance;
-};
+using SingletonBehaviour = ::SingletonBehaviour<T>;
 
 }  // namespace Quarvo::Utility
