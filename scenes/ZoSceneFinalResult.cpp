@@ -169,11 +169,7 @@ int ZoSceneFinalResult::StateLeave() {
                                                                                         : 3;
         const std::string message = ZoText::BuildTwitterMessage(mode, percent, rv ? rv->RecordMaxCategory : 0,
                                                                 rv ? rv->RecordRank : 0, comment);
-        if (ZoScene* next = ChangeScene("ZoSceneTweet")) {
-          ZoSceneUtil::SetField(next, "tweetMessage", message);
-          ZoSceneUtil::SetField(next, "NextScene", "ZoSceneMainMenu");
-          break;
-        }
+        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneMainMenu", "ZoSceneFinalResult")) break;
       }
       if (!ChangeScene("ZoSceneMainMenu"))
         eng::Log::Error("ZoSceneFinalResult: scene template 'GameScenes/ZoSceneMainMenu' not found");

@@ -205,12 +205,7 @@ int ZoSceneGameExtra::StateLeave() {
         const int comment = mPrevScore == 0 ? 0 : mNewRecord ? 1 : 2;
         const std::string message =
             ZoText::BuildTwitterMessage(3, mScore, 0, static_cast<int>(Stage), comment);
-        if (ZoScene* next = ChangeScene("ZoSceneTweet")) {
-          ZoSceneUtil::SetField(next, "tweetMessage", message);
-          ZoSceneUtil::SetField(next, "NextScene", "ZoSceneExtraMenu");
-          break;
-        }
-        eng::Log::Error("ZoSceneGameExtra: cannot open scene 'ZoSceneTweet'");
+        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneExtraMenu", "ZoSceneGameExtra")) break;
       }
       if (!ChangeScene("ZoSceneExtraMenu")) eng::Log::Error("ZoSceneGameExtra: cannot open scene 'ZoSceneExtraMenu'");
       break;

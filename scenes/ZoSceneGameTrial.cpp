@@ -244,12 +244,7 @@ int ZoSceneGameTrial::StateLeave() {
         const int comment = mScore == STAGE_COUNT ? 1 : clears == 1 ? 0 : 2;
         const std::string message = ZoText::BuildTwitterMessage(
             2, 0, 0, ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore), comment);
-        if (ZoScene* next = ChangeScene("ZoSceneTweet")) {
-          ZoSceneUtil::SetField(next, "tweetMessage", message);
-          ZoSceneUtil::SetField(next, "NextScene", "ZoSceneMainMenu");
-          break;
-        }
-        eng::Log::Error("ZoSceneGameTrial: cannot open scene 'ZoSceneTweet'");
+        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneMainMenu", "ZoSceneGameTrial")) break;
       }
       if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneGameTrial: cannot open scene 'ZoSceneMainMenu'");
       break;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "core/ZoScene.h"
 #include "presentation/ScreenFader.h"
 
 void ZoSceneUtil::FadeIn() {
@@ -52,4 +53,16 @@ bool ZoSceneUtil::SoftKeyLeftSelected() {
 
 void ZoSceneUtil::ResetSoftKeys() {
   if (ZoSoftKeys* keys = ZoSoftKeys::Instance()) keys->ResetAllButtons();
+}
+
+bool ZoSceneUtil::ChangeToTweet(ZoScene& from, const std::string& message, const std::string& nextScene,
+                                const std::string& owner) {
+  ZoScene* next = from.ChangeScene("ZoSceneTweet");
+  if (!next) {
+    eng::Log::Error(owner + ": cannot open scene 'ZoSceneTweet'");
+    return false;
+  }
+  SetField(next, "tweetMessage", message);
+  SetField(next, "NextScene", nextScene);
+  return true;
 }

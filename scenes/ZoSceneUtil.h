@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "input/ZoSoftKeys.h"
 
+class ZoScene;
+
 class ZoSceneUtil {
  public:
   // Fades of the main camera's fader with its default duration; nothing without a fader.
@@ -33,4 +35,9 @@ class ZoSceneUtil {
   // Sets a registered field of the component by name; false (logged) when the class has no such field
   // or the value does not fit it.
   static bool SetField(eng::Component* component, const std::string& field, const nlohmann::json& value);
+
+  // Changes `from` to the posting scene with `message`, which then goes on to `nextScene`; false, with
+  // "<owner>: cannot open scene 'ZoSceneTweet'", when the posting scene cannot open.
+  static bool ChangeToTweet(ZoScene& from, const std::string& message, const std::string& nextScene,
+                            const std::string& owner);
 };
