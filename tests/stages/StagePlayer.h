@@ -40,6 +40,7 @@ class InProcessGame {
     fs::remove_all(mDataDir);
     eng::Options o;
     o.headless = true;
+    o.drawOnlyScreenshots = true;
     o.dataDir = mDataDir.string();
     o.startScene = startScene;
     if (!playScript.empty()) o.game["play-script"] = playScript;
@@ -66,6 +67,7 @@ class InProcessGame {
     eng::World::Get().BeginFrame();
     eng::Input::BeginFrame();
     if (input) input();
+    eng::World::Get().SetDrawEnabled(false);  // nothing here takes screenshots
     eng::World::Get().RunPasses();
     eng::Time::Advance(1.0f / 60.0f);
     ++mFrame;
