@@ -1,5 +1,7 @@
 #include "core/ZoAudioElement.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 
 #include "core/ZoAudioManager.h"
@@ -25,6 +27,7 @@ void ZoAudioElement::Play(const std::string& name, bool looping, float volume, f
   ZoAudioManager* manager = ZoAudioManager::Instance();
   const float master = manager ? manager->MasterVolume() : 1.0f;
   if (!mPlayingAudio || *mPlayingAudio != name) {
+    eng::Log::Info("audio play:" + name);
     src->Stop();
     src->Clip = manager ? manager->GetAudioClip(name) : nullptr;
     src->Pitch = pitch;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/ZoSaveData.h"
+#include "tests/stages/StageKit.h"
 #include "engine/Platform.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct Play {
   std::string secret;
   bool ended = false;
   bool errors = false;
+  std::vector<std::string> sounds;  // clips started, one-shots and loops, in order
 };
 
 fs::path ReplayPath(const std::string& stage, const std::string& kind) {
@@ -89,6 +91,8 @@ void RunPlay(Play& play, const fs::path& work) {
     if (l.rfind("I result = ", 0) == 0) play.result = l.substr(11);
     if (l.rfind("I secret = ", 0) == 0) play.secret = l.substr(11);
     if (l == "I ScriptEnd") play.ended = true;
+    for (const char* prefix : {"I audio play one shot:", "I audio play:"})
+      if (l.rfind(prefix, 0) == 0) play.sounds.push_back(l.substr(std::string(prefix).size()));
     if (l.rfind("E ", 0) == 0) play.errors = true;
   }
 }
@@ -137,6 +141,66 @@ TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
     } else {
       EXPECT_TRUE(p.result == "1" || p.result == "2") << "result " << p.result;
       EXPECT_EQ(p.secret, "1");
+    }
+  }
+}
+
+
+// The kit's sounds, over the same plays: each stage is heard. Its music runs, its cue sounds (cue_*, or a
+// call vo_*), the player's action sounds (act_*) in the success, and each outcome has its sting. Every
+// clip a stage names is one the game loads.
+TEST(CatalogueTest, EveryStageIsHeard) {
+  std::vector<std::string> loaded;
+  {
+    std::ifstream in(fs::path(PELMORA_SOURCE_DIR) / "resources" / "GameScenes" / "Boot.prefab");
+    const std::string boot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    static const std::regex clip("\"Sounds/([^\"]+)\"");
+    for (auto it = std::sregex_iterator(boot.begin(), boot.end(), clip); it != std::sregex_iterator(); ++it)
+      loaded.push_back((*it)[1]);
+  }
+  ASSERT_FALSE(loaded.empty());
+  std::vector<Play> plays;
+  for (const std::string& s : StageNames()) {
+    if (stagekit::NotYetOnTheKit(s)) continue;
+    for (const char* kind : {"success", "failure", "secret"}) {
+      ASSERT_TRUE(fs::exists(ReplayPath(s, kind))) << s << " has no " << kind << " replay";
+      Play play;
+      play.stage = s;
+      play.kind = kind;
+      plays.push_back(play);
+    }
+  }
+  const fs::path work = fs::temp_directory_path() / ("pelmora-heard-" + std::to_string(getpid()));
+  fs::remove_all(work);
+  for (const Play& p : plays) ASSERT_TRUE(PrepareDataDir(DataDir(p, work)));
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next++) < plays.size();) RunPlay(plays[i], work);
+    });
+  for (auto& t : pool) t.join();
+  fs::remove_all(work);
+
+  auto any = [](const Play& p, std::initializer_list<const char*> prefixes) {
+    for (const std::string& s : p.sounds)
+      for (const char* pre : prefixes)
+        if (s.rfind(pre, 0) == 0) return true;
+    return false;
+  };
+  for (const Play& p : plays) {
+    SCOPED_TRACE(p.stage + "." + p.kind);
+    for (const std::string& s : p.sounds)
+      EXPECT_NE(std::find(loaded.begin(), loaded.end(), s), loaded.end()) << "clip " << s << " is not loaded";
+    EXPECT_TRUE(any(p, {"bgm_"})) << "no music";
+    EXPECT_TRUE(any(p, {"cue_", "vo_"})) << "no cue sound";
+    if (p.kind == "success") {
+      EXPECT_TRUE(any(p, {"act_"})) << "the player's action makes no sound";
+      EXPECT_TRUE(any(p, {"sting_ok"})) << "no success sting";
+    } else if (p.kind == "failure") {
+      EXPECT_TRUE(any(p, {"sting_ng"})) << "no failure sting";
+    } else {
+      EXPECT_TRUE(any(p, {"sting_secret"})) << "no secret sting";
     }
   }
 }

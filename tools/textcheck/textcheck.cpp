@@ -333,6 +333,20 @@ void ScanXml(const std::string& text, const std::string& rel, std::vector<Use>& 
     AddUse(uses, std::stol((*it)[1].str()), rel, text, it->position());
 }
 
+// Display text written into a script (drawText's text="...") instead of a text id: anything but digits,
+// spaces and punctuation, which read the same in every language.
+bool gLiteralTexts = false;
+void ScanXmlLiterals(const std::string& text, const std::string& rel) {
+  static const std::regex tag(R"re(<drawText\b[^>]*?\btext\s*=\s*"([^"]*)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+    const std::string value = (*it)[1].str();
+    const bool words = std::any_of(value.begin(), value.end(), [](unsigned char c) { return c >= 0x80 || std::isalpha(c); });
+    if (!words) continue;
+    const long line = 1 + std::count(text.begin(), text.begin() + it->position(), '\n');
+    Fail("literal display text \"" + value + "\" (" + rel + ":" + std::to_string(line) + "): use a text id");
+  }
+}
+
 bool Skipped(const fs::path& dir) {
   std::string name = dir.filename().string();
   return name.empty() || name[0] == '.' || name.rfind("build", 0) == 0;
@@ -367,7 +381,10 @@ void ScanTree(const fs::path& root, const fs::path& dir, const fs::path& master,
     ++files;
     if (cpp) ScanCpp(text, rel, uses);
     else if (jsonLike) ScanJson(text, rel, uses);
-    else ScanXml(text, rel, uses);
+    else {
+      ScanXml(text, rel, uses);
+      if (gLiteralTexts && rel.find("GameScripts/") != std::string::npos) ScanXmlLiterals(text, rel);
+    }
   }
 }
 
@@ -384,8 +401,9 @@ int main(int argc, char** argv) {
     else if (a == "--master" && i + 1 < argc) masterPath = argv[++i];
     else if (a == "--list") list = true;
     else if (a == "--catalogue") catalogue = true;
+    else if (a == "--literal-texts") gLiteralTexts = true;
     else {
-      std::fprintf(stderr, "usage: textcheck [--root DIR] [--master FILE] [--list] [--catalogue]\n");
+      std::fprintf(stderr, "usage: textcheck [--root DIR] [--master FILE] [--list] [--catalogue] [--literal-texts]\n");
       return 2;
     }
   }
