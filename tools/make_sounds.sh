@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Synthesises the game's sound clips into resources/Sounds/ with sox (mono, 16-bit; 22050 Hz, music 11025 Hz).
-# The outputs are committed; run again only when a clip changes.
+# The outputs are committed; run again only when a clip changes:
+#   tools/make_sounds.sh              every clip
+#   tools/make_sounds.sh NAME...      only these clips (noise-based clips differ at each run)
 #
 # Every clip is levelled to one loudness: RMS of TARGET_RMS dBFS (within LEVEL_TOLERANCE dB), peaks no
 # higher than PEAK_LIMIT dBFS. tests/tools/SoundLevelTest checks the committed clips against the same
@@ -29,16 +31,28 @@ level() {
   sox "$tmp/l.wav" "$tmp/m.wav" gain "$gain"
   pk=$(sox "$tmp/m.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')
   if awk -v p="$pk" -v l="$PEAK_LIMIT" 'BEGIN {exit !(p > l)}'; then
-    sox "$tmp/m.wav" -e signed-integer -b 16 "$f" compand 0.0005,0.02 -3,-3,0,-1.5 0 -90 0.0005 gain -n "$PEAK_LIMIT"
+    sox -D "$tmp/m.wav" -e signed-integer -b 16 "$f" compand 0.0005,0.02 -3,-3,0,-1.5 0 -90 0.0005 gain -n "$PEAK_LIMIT"
   else
-    sox "$tmp/m.wav" -e signed-integer -b 16 "$f"
+    sox -D "$tmp/m.wav" -e signed-integer -b 16 "$f"
   fi
+}
+
+only=("$@")
+made=()
+# wanted NAME: whether this run makes the clip NAME.
+wanted() {
+  [ ${#only[@]} -eq 0 ] && return 0
+  local n
+  for n in "${only[@]}"; do [ "$n" = "$1" ] && return 0; done
+  return 1
 }
 
 # clip NAME SOX-EFFECTS...: one synthesised clip (22050 Hz; float until it is levelled, so nothing clips).
 clip() {
   local name="$1"
   shift
+  wanted "$name" || return 0
+  made+=("$out/$name.wav")
   sox -n -r 22050 -c 1 -e floating-point -b 32 "$out/$name.wav" "$@"
 }
 
@@ -164,6 +178,8 @@ beat() {
 song() {
   local name="$1" b="$2"
   shift 2
+  wanted "$name" || return 0
+  made+=("$out/$name.wav")
   local mel=() bass=()
   while [ "$1" != -- ]; do mel+=("$1"); shift; done
   shift
@@ -198,5 +214,6 @@ song bgm_stage_c 0.3 \
   A4:1 R:1 C5:1 R:1 E5:1 R:1 D5:2 C5:1 B4:1 A4:1 G#4:1 A4:4 -- \
   A2:2 E3:2 A2:2 E3:2 A2:2 E3:2 E2:2 B2:2 A2:2 E3:2 A2:2 E3:2 D3:2 E3:2 A2:4
 
-for f in "$out"/*.wav; do level "$f"; done
-ls -l "$out"
+[ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
+for f in "${made[@]}"; do level "$f"; done
+ls -l "${made[@]}"

@@ -161,7 +161,7 @@ TEST(CatalogueTest, EveryStageIsHeard) {
   ASSERT_FALSE(loaded.empty());
   std::vector<Play> plays;
   for (const std::string& s : StageNames()) {
-    if (stagekit::NotYetOnTheKit(s)) continue;
+    if (!stagekit::OnTheKit(s)) continue;
     for (const char* kind : {"success", "failure", "secret"}) {
       ASSERT_TRUE(fs::exists(ReplayPath(s, kind))) << s << " has no " << kind << " replay";
       Play play;

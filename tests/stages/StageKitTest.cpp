@@ -226,7 +226,7 @@ TEST_P(StageKitLooks, CuesAndTextsStandOutAndClearTheButtons) {
   ASSERT_FALSE(stages.empty());
   for (size_t i = static_cast<size_t>(GetParam()); i < stages.size(); i += GROUPS) {
     const std::string& s = stages[i];
-    if (stagekit::NotYetOnTheKit(s)) continue;
+    if (!stagekit::OnTheKit(s)) continue;
     const std::vector<Cue> cues = stagekit::HeaderCues(ScriptDir() / (s + ".xml"));
     EXPECT_FALSE(cues.empty()) << s << " names no cues in its header (\"Cues: id@FRAME ...\")";
     CheckStage(s, cues);
