@@ -9,29 +9,10 @@
 #include "core/ZoText.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Registry.h"
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "library/PageFlow/AssetLoadUtil.h"
 #include "library/Utility/Register.h"
-#include "online/SteamManager.h"
-
-namespace {
-
-// The subtitle overlay lives in the script layer above us; it is reached by its registered "Init".
-void InitSubtitleOverlay() {
-  const eng::ClassInfo* info = eng::Registry::Get().Find("ZoSubtitleManager");
-  const eng::MethodInfo* init = info ? info->FindMethod("Init") : nullptr;
-  if (!init) return;
-  for (eng::Component* c : eng::World::Get().FindComponents<eng::Component>()) {
-    if (c->Info() == info) {
-      init->call(c, nullptr);
-      return;
-    }
-  }
-}
-
-}  // namespace
 
 ZoApplication* ZoApplication::Instance() {
   if (!mInstance) {
@@ -71,8 +52,7 @@ void ZoApplication::OnCreate() {
   mInstance = this;
   mStageInfo = std::make_unique<ZoStageInfo>();
   AdjustMainCamera();
-  if (!SteamManager::Initialized()) return;
-  eng::Log::Info("SteamManager Initialize Success");
+  if (sPlatformCheck && !sPlatformCheck()) return;
   ZoLocalization::SetLocalizeLanguage();
   // Bad master data stops the start-up here; each loader names the fault in one error line.
   if (!ZoText::Instance().Load() || !mStageInfo->Load() || !ZoDesignParams::Instance().Load()) return;
@@ -89,7 +69,7 @@ void ZoApplication::OnFirstUpdate() {
   LoadSoundVolume();
   if (ZoAudioManager* audio = ZoAudioManager::Instance())
     audio->SetMasterVolume(GetVolumeFromIndex(ZoSaveData::PrefsData().SoundVolume));
-  InitSubtitleOverlay();
+  if (sStartHook) sStartHook();
   const std::string& option = eng::CurrentOptions().startScene;
   const std::string scene = option.empty() ? StartupSceneName : option;
   if (!PushScene(scene, false)) eng::Log::Error("Application: start-up scene '" + scene + "' not found");

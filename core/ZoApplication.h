@@ -32,8 +32,17 @@ class ZoApplication : public ZoScene {
   void OnCreate() override;
   void OnFirstUpdate() override;
 
+  // Hooks set from static initialisers by the layers above; one each, null runs nothing.
+  // The check asks in the creation sequence whether the store platform is up; false stops the start-up
+  // there (the online layer's SteamManager). The start hook runs in the first update, after the volume and
+  // before the start-up scene is pushed (the script layer's subtitle overlay switches itself on).
+  static void SetPlatformCheck(bool (*check)()) { sPlatformCheck = check; }
+  static void SetStartHook(void (*hook)()) { sStartHook = hook; }
+
  private:
   static inline eng::Ref<ZoApplication> mInstance;
+  static inline bool (*sPlatformCheck)() = nullptr;  // constant-initialised: safe to set from static init
+  static inline void (*sStartHook)() = nullptr;
   std::unique_ptr<ZoStageInfo> mStageInfo;
   std::array<float, ZoConst::VolumeStepCount> mVolumeTable{};
   bool mStartupComplete = false;

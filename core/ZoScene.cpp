@@ -2,13 +2,12 @@
 
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "input/ZoPadManager.h"
 #include "library/PageFlow/AssetLoadUtil.h"
 #include "library/Utility/Register.h"
 
 ZoScene* ZoScene::ChangeScene(const std::string& sceneName) {
   auto prefab = LoadScenePrefab(sceneName);
-  if (ZoPadManager* pad = ZoPadManager::Instance()) pad->RefreshButtonStateMap();
+  if (sChangeSceneHook) sChangeSceneHook();
   return ChangeScene(prefab);
 }
 

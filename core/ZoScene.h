@@ -37,8 +37,8 @@ class ZoScene : public eng::Component {
     std::function<void()> mCall;
   };
 
-  // Replaces this scene by the scene template "GameScenes/<name>"; resets the pad button states first.
-  // Returns the new scene, or null (missing template, or no scene on it).
+  // Replaces this scene by the scene template "GameScenes/<name>"; runs the change hook first (the pad
+  // manager's reset of its button states). Returns the new scene, or null (missing template, or no scene on it).
   ZoScene* ChangeScene(const std::string& sceneName);
   ZoScene* ChangeScene(const std::shared_ptr<eng::Template>& scenePrefab);
   // Pushes a scene over this one: it becomes this scene's child and this scene is disabled.
@@ -48,6 +48,9 @@ class ZoScene : public eng::Component {
   ZoScene* PushScene(const std::shared_ptr<eng::Template>& scenePrefab, bool deactivate);
   // Disables this scene; with a parent scene, re-enables it, runs the leave hook and (destroy) destroys this.
   void PopScene(bool destroy = true);
+  // The one hook ChangeScene(name) runs before each change, set from a static initialiser by a layer
+  // above (the input layer's pad manager); null runs nothing.
+  static void SetChangeSceneHook(void (*hook)()) { sChangeSceneHook = hook; }
 
   // First T on this scene's object or its active descendants, depth first; null when none.
   template <class T>
@@ -77,4 +80,7 @@ class ZoScene : public eng::Component {
   int mSequence = 0;
   int mInitialSequence = 0;
   float mWaitTime = 0;  // seconds
+
+ private:
+  static inline void (*sChangeSceneHook)() = nullptr;  // constant-initialised: safe to set from static init
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/ZoScene.h"
 #include "engine/Time.h"
 #include "input/Q_InGamebtnController.h"
 #include "library/Utility/Register.h"
@@ -22,6 +23,12 @@ std::vector<eng::Key> Keys(std::initializer_list<const char*> names) {
 }
 
 int64_t CurrentFrame() { return static_cast<int64_t>(eng::Time::FrameCount()); }
+
+// Every change of scene by name starts from released buttons.
+void RefreshOnSceneChange() {
+  if (ZoPadManager* pad = ZoPadManager::Instance()) pad->RefreshButtonStateMap();
+}
+[[maybe_unused]] const bool sSceneHook = (ZoScene::SetChangeSceneHook(&RefreshOnSceneChange), true);
 }  // namespace
 
 ZoPadManager::ZoPadManager() {

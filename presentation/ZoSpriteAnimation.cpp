@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Log.h"
 #include "library/Utility/Register.h"
 #include "presentation/SharedPlane.h"
 #include "presentation/SpriteUtil.h"
 #include "presentation/StructField.h"
-#include "script/ZoScriptTime.h"
 
 void ZoSpriteAnimation::Warn(const std::string& what) const {
   eng::Log::Warning("sprite: " + what + " on '" + (GetObject() ? GetObject()->Name() : std::string()) + "'");

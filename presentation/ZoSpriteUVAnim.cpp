@@ -1,7 +1,7 @@
 #include "presentation/ZoSpriteUVAnim.h"
 
+#include "core/ZoScriptTime.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 namespace {
 // Rectangle edges moved as a rectangle's min/max setters do: the opposite edge stays.

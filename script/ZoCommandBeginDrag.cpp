@@ -1,7 +1,7 @@
 #include "script/ZoCommandBeginDrag.h"
 
-#include "input/ZoDragControl.h"
 #include "script/ZoCommandManager.h"
+#include "script/ZoDragControl.h"
 
 // Nothing in a menu preview; the drag behaviour takes the command's settings.
 ZoResult ZoCommandBeginDrag::Execute(ZoCommandManager& manager) {

@@ -1,8 +1,8 @@
 #include "script/ZoCommandEndDrag.h"
 
 #include "engine/World.h"
-#include "input/ZoDragControl.h"
 #include "script/ZoCommandManager.h"
+#include "script/ZoDragControl.h"
 
 // An object without drag behaviour is fine.
 ZoResult ZoCommandEndDrag::Execute(ZoCommandManager& manager) {

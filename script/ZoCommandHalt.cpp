@@ -3,6 +3,7 @@
 #include "core/ZoAudioManager.h"
 #include "engine/World.h"
 #include "script/ZoCommandManager.h"
+#include "script/ZoDragControl.h"
 
 namespace {
 constexpr float MUSIC_FADE_SECONDS = 1.0f;
@@ -12,9 +13,8 @@ constexpr float MUSIC_FADE_SECONDS = 1.0f;
 ZoResult ZoCommandHalt::Execute(ZoCommandManager& manager) {
   auto& world = eng::World::Get();
   for (eng::Object* o : world.FindWithTag(ZoCommandManager::CONDITION_TAG)) eng::Destroy(o);
-  // By class name: the drag behaviour belongs to the input folder, which the script does not include.
   for (eng::Object* o : world.FindWithTag(ZoCommandManager::OBJECT_TAG))
-    if (eng::Component* drag = o->GetComponentByName("ZoDragControl")) eng::Destroy(drag);
+    if (ZoDragControl* drag = o->GetComponent<ZoDragControl>()) eng::Destroy(drag);
   if (!ContinueSound)
     if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Stop(MUSIC_FADE_SECONDS);
   manager.HaltCommand();

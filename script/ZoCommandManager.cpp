@@ -5,6 +5,7 @@
 
 #include "core/ZoAudioManager.h"
 #include "core/ZoLocalization.h"
+#include "core/ZoScriptTime.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -12,7 +13,6 @@
 #include "presentation/SpriteUtil.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandFrame.h"
-#include "script/ZoScriptTime.h"
 
 namespace {
 constexpr int MAX_TICKS_PER_FRAME = 5;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ZoScriptTime.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 void ZoJumpTweener::Jump() {
   if (mJumping) return;

@@ -1,9 +1,9 @@
 #include "script/ZoScriptObject.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
 #include "script/ZoGameEngine.h"
-#include "script/ZoScriptTime.h"
 
 ZoCommandManager* ZoScriptObject::CommandManager() const {
   ZoGameEngine* engine = mGameEngine.Get();

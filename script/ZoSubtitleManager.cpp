@@ -1,8 +1,21 @@
 #include "script/ZoSubtitleManager.h"
 
+#include <vector>
+
+#include "core/ZoApplication.h"
 #include "core/ZoLocalization.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "library/Utility/Register.h"
+
+namespace {
+// At start-up the application switches on the first overlay of the scene, active or not.
+void InitAtStart() {
+  std::vector<ZoSubtitleManager*> overlays = eng::World::Get().FindComponents<ZoSubtitleManager>();
+  if (!overlays.empty()) overlays.front()->Init();
+}
+[[maybe_unused]] const bool sStartHook = (ZoApplication::SetStartHook(&InitAtStart), true);
+}  // namespace
 
 void ZoSubtitleManager::OnCreate() {
   isShow = false;

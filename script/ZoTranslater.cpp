@@ -1,9 +1,9 @@
 #include "script/ZoTranslater.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 // The growing velocity grows once per step whatever the step's length, so it depends on the frame rate.
 void ZoTranslater::UpdateGeometry() {

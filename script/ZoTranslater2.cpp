@@ -1,9 +1,9 @@
 #include "script/ZoTranslater2.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 namespace {
 constexpr float HALF_GRAVITY = 300.0f;  // y = StartY + ForceY t - 300 t^2

@@ -1,8 +1,8 @@
 #include "script/ZoTriggerAnimEnd.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/World.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 #include "script/ZoTweener.h"
 
 void ZoTriggerAnimEnd::OnFirstUpdate() {

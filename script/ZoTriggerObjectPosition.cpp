@@ -1,10 +1,10 @@
 #include "script/ZoTriggerObjectPosition.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 void ZoTriggerObjectPosition::OnFirstUpdate() {
   eng::Object* target = eng::World::Get().Find(TargetName);

@@ -1,8 +1,8 @@
 #include "script/ZoTriggerTouchAction.h"
 
+#include "core/ZoScriptTime.h"
 #include "input/Q_InGamebtnController.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 
 void ZoTriggerTouchAction::OnCreate() { mPadMng = ZoPadManager::Instance(); }
 

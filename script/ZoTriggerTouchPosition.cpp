@@ -1,11 +1,11 @@
 #include "script/ZoTriggerTouchPosition.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/Log.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_MenuBtn.h"
 #include "library/Utility/Register.h"
 #include "script/ZoScriptReader.h"
-#include "script/ZoScriptTime.h"
 
 void ZoTriggerTouchPosition::OnCreate() {
   mCamera = eng::Camera::Main();

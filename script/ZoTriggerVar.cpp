@@ -1,9 +1,9 @@
 #include "script/ZoTriggerVar.h"
 
+#include "core/ZoScriptTime.h"
 #include "engine/World.h"
 #include "library/Utility/Register.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoScriptTime.h"
 
 void ZoTriggerVar::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;

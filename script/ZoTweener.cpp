@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "library/Utility/Register.h"
 #include "presentation/SpriteUtil.h"
-#include "script/ZoScriptTime.h"
 
 void ZoTweener::StartTween(float fromTime) {
   CaptureAndApply();

@@ -4,12 +4,12 @@
 
 #include <SDL.h>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/World.h"
 #include "presentation/SpriteTexAnim.h"
 #include "presentation/ZoSpriteAnimation.h"
-#include "script/ZoScriptTime.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "presentation/ScreenFader.h"
 #include "presentation/SpritePolygon.h"
 #include "presentation/ZoYuragiPlane.h"
-#include "script/ZoScriptTime.h"
 #include "PresentationTestKit.h"
 
 namespace {

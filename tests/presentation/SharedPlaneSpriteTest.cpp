@@ -1,9 +1,9 @@
+#include "core/ZoScriptTime.h"
 #include "presentation/SpriteSimple.h"
 #include "presentation/ZoSprite.h"
 #include "presentation/ZoSpriteAnimation.h"
 #include "presentation/ZoSpriteNumber.h"
 #include "presentation/ZoSpriteUVAnim.h"
-#include "script/ZoScriptTime.h"
 
 #include "PresentationTestKit.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -16,7 +17,6 @@
 #include "engine/World.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoScriptReader.h"
-#include "script/ZoScriptTime.h"
 
 namespace scripttest {
 

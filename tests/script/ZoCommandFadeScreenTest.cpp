@@ -4,8 +4,8 @@
 
 #include "core/ZoAudioManager.h"
 #include "engine/Resources.h"
-#include "input/ZoDragControl.h"
 #include "presentation/SpriteUtil.h"
+#include "script/ZoDragControl.h"
 #include "script/ZoTweener.h"
 #include "tests/script/ScriptTestUtil.h"
 

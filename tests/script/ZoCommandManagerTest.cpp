@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/ZoScriptTime.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoScriptTime.h"
 #include "tests/script/ScriptTestUtil.h"
 
 using scripttest::Script;

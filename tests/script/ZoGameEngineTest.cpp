@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ZoSaveData.h"
+#include "core/ZoScriptTime.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -23,7 +24,6 @@
 #include "presentation/ZoYuragiPlane.h"
 #include "script/PublisherInterstitial.h"
 #include "script/ZoGameEngine.h"
-#include "script/ZoScriptTime.h"
 #include "script/ZoTweener.h"
 
 namespace {

@@ -1,3 +1,3 @@
-#include "script/ZoScriptTime.h"
+#include "core/ZoScriptTime.h"
 
 float ZoScriptTime::DeltaTime = 0;

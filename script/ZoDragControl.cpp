@@ -1,13 +1,13 @@
-#include "input/ZoDragControl.h"
+#include "script/ZoDragControl.h"
 
 #include <algorithm>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Input.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
 #include "input/ZoPadManager.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptTime.h"
 #include "script/ZoTweener.h"
 
 namespace { constexpr float SMOOTHING = 0.4f; }  // share of last frame's velocity kept

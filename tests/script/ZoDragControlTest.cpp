@@ -4,14 +4,14 @@
 
 #include <vector>
 
+#include "core/ZoScriptTime.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
-#include "input/ZoDragControl.h"
-#include "script/ZoScriptTime.h"
+#include "script/ZoDragControl.h"
 
 namespace {
 
