@@ -1,13 +1,17 @@
 #include "core/ZoAtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZoAtomicFile {
 namespace {
+
+constexpr size_t TEMP_SUFFIX_SIZE = 10;  // ".tmp" and the six characters mkstemp fills in
 
 WriteFunction& WriteFn() {
   static WriteFunction f;
@@ -17,6 +21,16 @@ WriteFunction& WriteFn() {
 ssize_t DoWrite(int fd, const void* data, size_t size) {
   if (WriteFn()) return WriteFn()(fd, data, size);
   return ::write(fd, data, size);
+}
+
+ReadFunction& ReadFn() {
+  static ReadFunction f;
+  return f;
+}
+
+ssize_t DoRead(int fd, void* data, size_t size) {
+  if (ReadFn()) return ReadFn()(fd, data, size);
+  return ::read(fd, data, size);
 }
 
 std::string Folder(const std::string& path) {
@@ -31,6 +45,7 @@ std::string Why(const char* what) { return std::string(what) + ": " + std::strer
 }  // namespace
 
 void SetWriteFunctionForTest(WriteFunction f) { WriteFn() = std::move(f); }
+void SetReadFunctionForTest(ReadFunction f) { ReadFn() = std::move(f); }
 
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, mode_t mode) {
   std::string temp = path + ".tmpXXXXXX";
@@ -69,10 +84,11 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::stri
   return true;
 }
 
-bool Read(const std::string& path, std::vector<uint8_t>& out, bool& missing, std::string& error) {
+bool Read(const std::string& path, std::vector<uint8_t>& out, bool& missing, std::string& error, size_t limit) {
   out.clear();
   missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY);
+  // Non-blocking, so a pipe without a writer is opened at once and then refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     missing = errno == ENOENT;
     error = Why("cannot open");
@@ -84,9 +100,10 @@ bool Read(const std::string& path, std::vector<uint8_t>& out, bool& missing, std
     ::close(fd);
     return false;
   }
+  const size_t most = limit < SIZE_MAX ? limit + 1 : SIZE_MAX;
   uint8_t buf[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (out.size() < most) {
+    ssize_t n = DoRead(fd, buf, std::min(sizeof buf, most - out.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = Why("read failed");
@@ -98,6 +115,30 @@ bool Read(const std::string& path, std::vector<uint8_t>& out, bool& missing, std
   }
   ::close(fd);
   return true;
+}
+
+std::vector<std::string> RemoveStale(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> removed;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return removed;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    const bool ours = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+      if (entry.size() != name.size() + TEMP_SUFFIX_SIZE || entry.compare(0, name.size(), name) != 0) return false;
+      if (entry.compare(name.size(), 4, ".tmp") != 0) return false;
+      return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(name.size() + 4), entry.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      });
+    });
+    if (!ours) continue;
+    const std::string path = folder + "/" + entry;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+      removed.push_back(entry);
+  }
+  ::closedir(dir);
+  std::sort(removed.begin(), removed.end());
+  return removed;
 }
 
 }  // namespace ZoAtomicFile

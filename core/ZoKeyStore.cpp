@@ -19,7 +19,7 @@ bool GetKey(const std::string& folder, bool create, std::vector<uint8_t>& key, s
   std::vector<uint8_t> bytes;
   bool missing = false;
   std::string why;
-  if (ZoAtomicFile::Read(path, bytes, missing, why)) {
+  if (ZoAtomicFile::Read(path, bytes, missing, why, KEY_SIZE)) {  // a longer file is damaged
     if (bytes.size() == KEY_SIZE) {
       ::chmod(path.c_str(), 0600);  // keep it owner-only even if someone widened it
       key = std::move(bytes);

@@ -1,6 +1,7 @@
 #include "core/ZoSaveData.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <openssl/crypto.h>
 
@@ -16,6 +17,11 @@ namespace {
 
 constexpr size_t RECORD_SIZE = 67;
 constexpr size_t INTERMIT_SIZE = 17;
+// The longest preferences the game writes: volume, wobble, the ID and name at their lengths in UTF-8, both
+// tokens protected; rounded up.
+constexpr size_t PREFS_MAX_SIZE = 1024;
+// Bytes read beyond a layout; a longer file is damaged and only its first bytes are read.
+constexpr size_t READ_MARGIN = 4096;
 const char* const TOKEN_LABEL = "TwitterToken";
 const char* const TOKEN_SECRET_LABEL = "TwitterTokenSecret";
 
@@ -62,6 +68,14 @@ bool ValidRow(int mode, ZoConst::RecordType type) {
   if ((mode == 0 || mode == 1) && t >= 0 && t < 3) return true;
   eng::Log::Error("record: no score row for mode " + std::to_string(mode) + " type " + std::to_string(t));
   return false;
+}
+
+size_t ReadLimit(ZoSaveData::DataKind kind) {
+  switch (kind) {
+    case ZoSaveData::DataKind::Preferences: return PREFS_MAX_SIZE + READ_MARGIN;
+    case ZoSaveData::DataKind::Record: return RECORD_SIZE + READ_MARGIN;
+    default: return INTERMIT_SIZE + READ_MARGIN;
+  }
 }
 
 const char* KindName(ZoSaveData::DataKind kind) {
@@ -161,6 +175,8 @@ void ZoSaveData::Initialize() {
   mContext.ChapterStageNo = 0;
   mContext.SecretStageNo = 0;
   mContext.StageResultPair.clear();
+  mLockedToken.clear();
+  mLockedTokenSecret.clear();
 }
 
 std::string ZoSaveData::GetFilePath(DataKind kind) const {
@@ -319,10 +335,13 @@ bool ZoSaveData::ProtectTokens(Preferences& p, std::string& error) const {
   return ok;
 }
 
-void ZoSaveData::UnprotectTokens(Preferences& p) const {
+void ZoSaveData::UnprotectTokens(Preferences& p) {
+  mLockedToken.clear();
+  mLockedTokenSecret.clear();
   const bool token = ZoSecretBox::IsProtected(p.TwitterToken);
   const bool secret = ZoSecretBox::IsProtected(p.TwitterTokenSecret);
   if (!token && !secret) return;  // empty, or plain text of an older file: kept, protected at the next save
+  const Preferences stored = p;
   std::vector<uint8_t> key;
   std::string error;
   bool ok = ZoKeyStore::GetKey(eng::Platform::DataDir(), false, key, error);
@@ -337,22 +356,36 @@ void ZoSaveData::UnprotectTokens(Preferences& p) const {
   }
   OPENSSL_cleanse(key.data(), key.size());
   if (!ok) {
+    // Written back as they were until new tokens replace them: the key may be readable again next time.
+    mLockedToken = stored.TwitterToken;
+    mLockedTokenSecret = stored.TwitterTokenSecret;
     p.TwitterToken.clear();
     p.TwitterTokenSecret.clear();
     eng::Log::Warning("prefs.save: the stored access token cannot be unlocked" +
-                      (error.empty() ? std::string() : " (" + error + ")") + "; the account must be authorised again");
+                      (error.empty() ? std::string() : " (" + error + ")") +
+                      "; kept as stored until the account is authorised again");
   }
 }
 
 // ---- files ----
 
 bool ZoSaveData::Save(DataKind kind) {
+  if (mUnreadable[static_cast<size_t>(kind)]) {
+    eng::Log::Error(std::string(FileNames[static_cast<size_t>(kind)]) +
+                    " not saved: it could not be read at start; the file is kept");
+    return false;
+  }
   std::vector<uint8_t> bytes;
   std::string error;
   switch (kind) {
     case DataKind::Preferences: {
       Preferences stored = mPrefs;
-      if (!ProtectTokens(stored, error)) {
+      const bool locked = stored.TwitterToken.empty() && stored.TwitterTokenSecret.empty() &&
+                          !(mLockedToken.empty() && mLockedTokenSecret.empty());
+      if (locked) {
+        stored.TwitterToken = mLockedToken;
+        stored.TwitterTokenSecret = mLockedTokenSecret;
+      } else if (!ProtectTokens(stored, error)) {
         eng::Log::Error(std::string(FileNames[0]) + " not saved: " + error);
         return false;
       }
@@ -381,20 +414,24 @@ bool ZoSaveData::SaveAll() {
 bool ZoSaveData::Load(DataKind kind) {
   const std::string name = FileNames[static_cast<size_t>(kind)];
   const std::string path = GetFilePath(kind);
+  const size_t limit = ReadLimit(kind);
   std::vector<uint8_t> bytes;
   bool missing = false;
   std::string error;
-  if (!ZoAtomicFile::Read(path, bytes, missing, error)) {
+  if (!ZoAtomicFile::Read(path, bytes, missing, error, limit)) {
     if (!missing) {
+      mUnreadable[static_cast<size_t>(kind)] = true;
       eng::Log::Error(name + " cannot be read (" + error + "); defaults are used and the file is kept");
       return false;
     }
     if (!Save(kind)) return false;
-    if (!ZoAtomicFile::Read(path, bytes, missing, error)) {
+    if (!ZoAtomicFile::Read(path, bytes, missing, error, limit)) {
       eng::Log::Error(name + " cannot be read (" + error + "); defaults are used");
       return false;
     }
   }
+  const bool tooLarge = bytes.size() > limit;
+  if (tooLarge) bytes.resize(limit);
   std::string problem;
   bool clean = true;
   switch (kind) {
@@ -406,12 +443,29 @@ bool ZoSaveData::Load(DataKind kind) {
     case DataKind::Intermit1: clean = DecodeIntermit(bytes, ZoConst::StageCountVellu, mIntermit1, problem); break;
     case DataKind::Intermit2: clean = DecodeIntermit(bytes, ZoConst::StageCountDolvani, mIntermit2, problem); break;
   }
+  if (tooLarge) {
+    problem = "larger than " + std::to_string(limit) + " bytes" + (problem.empty() ? "" : "; " + problem);
+    clean = false;
+  }
   if (!clean) eng::Log::Warning(name + " is damaged (" + problem + "); read as far as valid");
   eng::Log::Info(std::string(KindName(kind)) + " Data Loaded.");
   return true;
 }
 
 bool ZoSaveData::LoadAll() {
+  mUnreadable.fill(false);
+  const std::string& folder = eng::Platform::DataDir();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder))
+      eng::Log::Error("data folder " + folder + " cannot be created" +
+                      (ec ? " (" + ec.message() + ")" : std::string()));
+  }
+  std::vector<std::string> names(FileNames.begin(), FileNames.end());
+  names.push_back(ZoKeyStore::KEY_FILE_NAME);
+  for (const std::string& stale : ZoAtomicFile::RemoveStale(folder, names))
+    eng::Log::Warning("stale temporary file " + stale + " removed");
   bool ok = true;
   for (int k = 0; k < DataKindCount; ++k) ok = Load(static_cast<DataKind>(k)) && ok;
   return ok;

@@ -80,14 +80,16 @@ class ZoSaveData {
 
   // Every saved record back to defaults, context partly reset; writes nothing.
   void Initialize();
-  // Writes the kind's file atomically. False (logged as an error) when it could not be written; the
-  // previous file is then still whole.
+  // Writes the kind's file atomically. False (logged as an error) when it could not be written, or when the
+  // file existed but could not be read at the last LoadAll (it is never replaced in that run); the previous
+  // file is then still whole.
   bool Save(DataKind kind);
   // Saves the four kinds in order; false when any failed (the others are still attempted).
   bool SaveAll();
-  // Reads the four files in order; a missing file is first written from memory. A damaged file is read as far
-  // as it is valid and clamped; an unreadable one leaves the defaults and is not overwritten. False when any
-  // file could not be read.
+  // Start-up: names a data folder that cannot be made, removes temporary files that a cut-short save left,
+  // then reads the four files in order; a missing file is first written from memory. A damaged file (one
+  // longer than its layout allows included) is read as far as it is valid and clamped; an unreadable one
+  // leaves the defaults and is not saved over until the next LoadAll. False when any file could not be read.
   bool LoadAll();
   // Data folder + "/" + file name.
   std::string GetFilePath(DataKind kind) const;
@@ -106,11 +108,15 @@ class ZoSaveData {
   ZoSaveData() = default;
   bool Load(DataKind kind);
   bool ProtectTokens(Preferences& p, std::string& error) const;
-  void UnprotectTokens(Preferences& p) const;
+  void UnprotectTokens(Preferences& p);
 
   Preferences mPrefs;
   Record mRecord;
   Intermit mIntermit1;
   Intermit mIntermit2;
   Context mContext;
+  std::array<bool, DataKindCount> mUnreadable{};  // existed but could not be read at the last LoadAll
+  // Tokens as stored when they could not be unlocked (empty in mPrefs); saved as they are meanwhile.
+  std::string mLockedToken;
+  std::string mLockedTokenSecret;
 };

@@ -3,8 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -16,6 +19,7 @@ struct State {
   std::string dataDir;
   bool quit = false;
   bool headless = false;
+  std::string urlOpener = "xdg-open";
 };
 State& S() {
   static State s;
@@ -48,15 +52,27 @@ bool OpenUrl(const std::string& url) {
     Log::Info("open url: " + url);
     return true;
   }
+  const std::string& opener = S().urlOpener;
   pid_t pid;
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  const char* argv[] = {opener.c_str(), url.c_str(), nullptr};
+  int rc = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ);
   if (rc != 0) {
-    Log::Warning("open url: xdg-open not available");
+    Log::Warning("open url: " + opener + " not available");
     return false;
+  }
+  // Waited for on a thread of its own: the opener may run for a while, and the frame never waits for it.
+  try {
+    std::thread([pid] {
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    Log::Warning("open url: cannot wait for " + opener + "; it stays a zombie until the game exits");
   }
   return true;
 }
+
+void SetUrlOpenerForTest(const std::string& program) { S().urlOpener = program.empty() ? "xdg-open" : program; }
 
 void Quit() { S().quit = true; }
 bool QuitRequested() { return S().quit; }

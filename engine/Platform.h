@@ -7,8 +7,11 @@ namespace eng::Platform {
 // else ~/.local/share/pelmora.
 const std::string& DataDir();
 void SetDataDir(const std::string& dir);
-// Opens a URL in the browser (xdg-open, no shell); headless runs only log it. Only http(s) URLs.
+// Opens a URL in the browser (xdg-open with the URL as its one argument, no shell; a thread waits for it, so
+// no zombie stays); headless runs only log it. Only http(s) URLs.
 bool OpenUrl(const std::string& url);
+// Tests run another program in place of xdg-open (empty: xdg-open again).
+void SetUrlOpenerForTest(const std::string& program);
 // Ends the run after the current frame, exit status 0.
 void Quit();
 bool QuitRequested();

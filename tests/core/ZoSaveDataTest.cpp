@@ -1,8 +1,14 @@
 #include "core/ZoSaveData.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +34,61 @@ class ZoSaveDataTest : public ::testing::Test {
   }
   void TearDown() override {
     ZoAtomicFile::SetWriteFunctionForTest(nullptr);
+    ZoAtomicFile::SetReadFunctionForTest(nullptr);
+    // A load of a healthy folder forgets the files that a test left unreadable.
+    eng::Platform::SetDataDir(mDir.Path());
+    std::filesystem::remove_all(mDir.Path());
+    std::filesystem::create_directories(mDir.Path());
+    ZoSaveData::Instance().LoadAll();
     ZoSaveData::Instance().Initialize();
     eng::Log::SetEcho(true);
   }
   Bytes File(const char* name) const { return coretest::ReadBytes(mDir.File(name)); }
+  // From now on every read of the file now at `path` fails with an I/O error; other files read as usual.
+  static void FailReadsOf(const std::string& path) {
+    struct stat target {};
+    ASSERT_EQ(::stat(path.c_str(), &target), 0);
+    ZoAtomicFile::SetReadFunctionForTest(
+        [dev = target.st_dev, ino = target.st_ino](int fd, void* data, size_t size) -> ssize_t {
+          struct stat st {};
+          if (::fstat(fd, &st) == 0 && st.st_dev == dev && st.st_ino == ino) {
+            errno = EIO;
+            return -1;
+          }
+          return ::read(fd, data, size);
+        });
+  }
+  // Runs `body` in a child process and hands back the log lines it wrote. A child still running after five
+  // seconds is killed and the test fails, so a call that blocks cannot hang the suite.
+  std::vector<std::string> LogOfChild(const std::function<void()>& body) const {
+    const std::string out = mDir.Path() + "-child.log";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      body();
+      std::ofstream f(out, std::ios::trunc);
+      for (const std::string& l : eng::Log::Lines()) f << l << "\n";
+      f.close();
+      ::_exit(0);
+    }
+    EXPECT_GT(pid, 0);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the child was still blocked after 5 s";
+        return {};
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> lines;
+    std::ifstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::filesystem::remove(out);
+    return lines;
+  }
   bool LogMentions(const std::string& text) const {
     for (const std::string& l : eng::Log::Lines())
       if (l.find(text) != std::string::npos) return true;
@@ -240,6 +297,185 @@ TEST_F(ZoSaveDataTest, UnreadableFileIsKeptAndFailedSaveIsNotReportedAsSaved) {
   EXPECT_FALSE(ZoSaveData::Instance().Save(Kind::Record));
   EXPECT_TRUE(LogMentions("E record.save not saved: "));
   EXPECT_FALSE(LogMentions("Record Data Saved."));
+}
+
+TEST_F(ZoSaveDataTest, FileThatCouldNotBeReadIsNeverReplacedInThatRun) {
+  ZoSaveData::RecordData().SecretFlags.set(5);
+  ASSERT_TRUE(ZoSaveData::Instance().SaveAll());
+  const Bytes record = File("record.save");
+  FailReadsOf(mDir.File("record.save"));
+  ZoSaveData::Instance().Initialize();
+  eng::Log::Clear();
+  EXPECT_FALSE(ZoSaveData::Instance().LoadAll());
+  EXPECT_EQ(coretest::LinesStartingWith({"E "}),
+            std::vector<std::string>{"E record.save cannot be read (read failed: Input/output error); "
+                                     "defaults are used and the file is kept"});
+
+  ZoAtomicFile::SetReadFunctionForTest(nullptr);  // readable again: still not replaced in this run
+  ZoSaveData::RecordData().GameClearCount[0] = 1;
+  ZoSaveData::PrefsData().SoundVolume = 1;
+  eng::Log::Clear();
+  EXPECT_FALSE(ZoSaveData::Instance().SaveAll());
+  EXPECT_FALSE(ZoSaveData::Instance().Save(Kind::Record));
+  EXPECT_EQ(File("record.save"), record);
+  EXPECT_EQ(coretest::LinesStartingWith({"E "}),
+            std::vector<std::string>(2, "E record.save not saved: it could not be read at start; the file is kept"));
+  EXPECT_EQ(coretest::LinesStartingWith({"I "}), (std::vector<std::string>{"I Preferences Data Saved.",
+                                                                           "I Intermit Data Saved.",
+                                                                           "I Intermit Data Saved."}));
+  EXPECT_EQ(File("prefs.save")[0], 1);
+}
+
+TEST_F(ZoSaveDataTest, PipeInPlaceOfAFileIsRefusedWithoutWaiting) {
+  const std::string key = mDir.File(ZoKeyStore::KEY_FILE_NAME);
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;  // every line of a load and a save that names the file
+  };
+  const Case cases[] = {
+      {"record.save",
+       {"E record.save cannot be read (not a regular file); defaults are used and the file is kept",
+        "E record.save not saved: it could not be read at start; the file is kept"}},
+      {"intermit1.save",
+       {"E intermit1.save cannot be read (not a regular file); defaults are used and the file is kept",
+        "E intermit1.save not saved: it could not be read at start; the file is kept"}},
+      {"prefs.key",
+       {"W prefs.save: the stored access token cannot be unlocked (key file " + key +
+        ": not a regular file); kept as stored until the account is authorised again"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ZoSaveData::Instance().Initialize();
+    ZoSaveData::PrefsData().TwitterToken = "pipeTOKEN";
+    ASSERT_TRUE(ZoSaveData::Instance().SaveAll());
+    std::filesystem::remove(mDir.File(c.file));
+    ASSERT_EQ(::mkfifo(mDir.File(c.file).c_str(), 0600), 0);
+    std::vector<std::string> naming;
+    for (const std::string& l : LogOfChild([] {
+           ZoSaveData::Instance().Initialize();
+           eng::Log::Clear();
+           ZoSaveData::Instance().LoadAll();
+           ZoSaveData::Instance().SaveAll();
+         }))
+      if (l.find(c.file) != std::string::npos) naming.push_back(l);
+    EXPECT_EQ(naming, c.lines);
+    struct stat st {};
+    ASSERT_EQ(::lstat(mDir.File(c.file).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    std::filesystem::remove_all(mDir.Path());
+    std::filesystem::create_directories(mDir.Path());
+  }
+}
+
+TEST_F(ZoSaveDataTest, TokensThatCannotBeUnlockedAreSavedAsStored) {
+  auto& p = ZoSaveData::PrefsData();
+  p.TwitterID = "42";
+  p.TwitterToken = "keptTOKEN";
+  p.TwitterTokenSecret = "keptSECRET";
+  ASSERT_TRUE(ZoSaveData::Instance().SaveAll());
+  FailReadsOf(mDir.File(ZoKeyStore::KEY_FILE_NAME));
+  ZoSaveData::Instance().Initialize();
+  eng::Log::Clear();
+  EXPECT_TRUE(ZoSaveData::Instance().LoadAll());
+  EXPECT_EQ(p.TwitterToken, "");  // never handed on as plain text
+  EXPECT_EQ(p.TwitterTokenSecret, "");
+  EXPECT_TRUE(LogMentions("W prefs.save: the stored access token cannot be unlocked (key file "));
+  p.SoundVolume = 2;
+  EXPECT_TRUE(ZoSaveData::Instance().Save(Kind::Preferences));
+
+  ZoAtomicFile::SetReadFunctionForTest(nullptr);
+  ZoSaveData::Instance().Initialize();
+  ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
+  EXPECT_EQ(p.SoundVolume, 2);
+  EXPECT_EQ(p.TwitterToken, "keptTOKEN");
+  EXPECT_EQ(p.TwitterTokenSecret, "keptSECRET");
+
+  // A reset drops them.
+  FailReadsOf(mDir.File(ZoKeyStore::KEY_FILE_NAME));
+  ZoSaveData::Instance().Initialize();
+  ZoSaveData::Instance().LoadAll();
+  ZoSaveData::Instance().Initialize();
+  ASSERT_TRUE(ZoSaveData::Instance().Save(Kind::Preferences));
+  ZoAtomicFile::SetReadFunctionForTest(nullptr);
+  ZoSaveData::Instance().LoadAll();
+  EXPECT_EQ(p.TwitterToken, "");
+  EXPECT_EQ(p.TwitterID, "");
+}
+
+TEST_F(ZoSaveDataTest, StaleTemporaryFilesOfOurNamesAreRemovedAtStart) {
+  ASSERT_TRUE(ZoSaveData::Instance().SaveAll());
+  const std::vector<std::string> stale = {"record.save.tmpAb12Z9", "prefs.save.tmpXXXXXX", "prefs.key.tmp000000",
+                                          "intermit2.save.tmpzzzzzz"};
+  const std::vector<std::string> others = {"notes.txt.tmpAb12Z9",  "record.save.tmpAb12Z", "record.save.tmpAb12Z9x",
+                                           "record.save.tmp-b12Z9", "xrecord.save.tmpAb12Z9", "record.save.tmp"};
+  for (const auto& n : stale) coretest::WriteBytes(mDir.File(n), {1});
+  for (const auto& n : others) coretest::WriteBytes(mDir.File(n), {1});
+  std::filesystem::create_directories(mDir.File("intermit1.save.tmpAb12Z9"));  // not a file we made
+  const Bytes record = File("record.save");
+  ZoSaveData::Instance().Initialize();
+  eng::Log::Clear();
+  ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
+  for (const auto& n : stale) {
+    EXPECT_FALSE(std::filesystem::exists(mDir.File(n))) << n;
+    EXPECT_TRUE(eng::Log::Contains("W stale temporary file " + n + " removed")) << n;
+  }
+  for (const auto& n : others) EXPECT_TRUE(std::filesystem::exists(mDir.File(n))) << n;
+  EXPECT_TRUE(std::filesystem::is_directory(mDir.File("intermit1.save.tmpAb12Z9")));
+  EXPECT_EQ(coretest::LinesStartingWith({"W "}).size(), stale.size());
+  EXPECT_EQ(File("record.save"), record);
+}
+
+TEST_F(ZoSaveDataTest, FileLargerThanItsLayoutIsDamagedAndReadOnlyInPart) {
+  struct Case {
+    const char* file;
+    const char* line;
+    std::function<int()> firstByte;  // what the file's first byte (2) became
+  };
+  const Case cases[] = {
+      {"record.save", "W record.save is damaged (larger than 4163 bytes",
+       [] { return ZoSaveData::RecordData().GetScore(0, RT::Recent, 0); }},
+      {"intermit2.save", "W intermit2.save is damaged (larger than 4113 bytes",
+       [] { return ZoSaveData::IntermitData2().StageIndex; }},
+      {"prefs.save", "W prefs.save is damaged (larger than 5120 bytes",
+       [] { return ZoSaveData::PrefsData().SoundVolume; }},
+  };
+  constexpr std::uintmax_t SIZE = 1 << 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::remove_all(mDir.Path());
+    std::filesystem::create_directories(mDir.Path());
+    ZoSaveData::Instance().Initialize();
+    ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
+    coretest::WriteBytes(mDir.File(c.file), {2});
+    std::filesystem::resize_file(mDir.File(c.file), SIZE);  // sparse: costs no disk
+    ZoSaveData::Instance().Initialize();
+    eng::Log::Clear();
+    EXPECT_TRUE(ZoSaveData::Instance().LoadAll());
+    EXPECT_EQ(c.firstByte(), 2);
+    EXPECT_EQ(coretest::LinesStartingWith({"W "}).size(), 1u);
+    EXPECT_TRUE(coretest::LinesStartingWith({"W "}).at(0).rfind(c.line, 0) == 0)
+        << coretest::LinesStartingWith({"W "}).at(0);
+    EXPECT_EQ(std::filesystem::file_size(mDir.File(c.file)), SIZE);  // kept, like any damaged file
+    EXPECT_FALSE(LogMentions("Saved."));
+  }
+  // The reader itself stops one byte past its limit.
+  Bytes out;
+  bool missing = true;
+  std::string error;
+  ASSERT_TRUE(ZoAtomicFile::Read(mDir.File("prefs.save"), out, missing, error, 100));
+  EXPECT_EQ(out.size(), 101u);
+}
+
+TEST_F(ZoSaveDataTest, DataFolderThatCannotBeMadeIsNamedOnceAtStart) {
+  coretest::WriteBytes(mDir.File("file"), {1});
+  const std::string folder = mDir.File("file") + "/pelmora";
+  eng::Platform::SetDataDir(folder);
+  EXPECT_FALSE(ZoSaveData::Instance().LoadAll());
+  int naming = 0;
+  for (const std::string& l : eng::Log::Lines())
+    if (l.find("data folder") != std::string::npos) ++naming;
+  EXPECT_EQ(naming, 1);
+  EXPECT_TRUE(eng::Log::Contains("E data folder " + folder + " cannot be created (Not a directory)"));
 }
 
 TEST_F(ZoSaveDataTest, WriteFailingHalfwayLeavesTheOldFile) {
