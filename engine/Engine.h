@@ -14,7 +14,7 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;  // -1: until quit
   std::string dataDir;
-  std::vector<std::string> resourceDirs;  // overlays, first wins, before the game's own
+  std::vector<std::string> resourceDirs;  // overlays, first wins, before the program's own
   bool seedGiven = false;
   uint64_t seed = 0;
   std::string inputFile;
