@@ -1,15 +1,12 @@
 // The game's entry point: the engine's run with the first scene "GameScenes/Boot".
+#include "app/PelmoraApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 
 int main(int argc, char** argv) {
-  const std::vector<eng::GameOption> options = {
-      {"play-script", true, "play one stage script in a bare stage runner"},
-      {"stage-count-cap", true, "play runs with at most N stages"},
-  };
-  return eng::Run(argc, argv, options, [] {
+  return eng::Run(argc, argv, PelmoraApp(), [] {
     // Playing one script runs it on the bare stage-runner scene instead of the title.
     eng::Options& o = eng::MutableOptions();
     if (o.game.count("play-script") && o.startScene.empty()) o.startScene = "ZoScenePlayScript";

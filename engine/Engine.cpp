@@ -29,6 +29,11 @@ Options& Current() {
   return o;
 }
 
+AppInfo& App() {
+  static AppInfo a;
+  return a;
+}
+
 bool ParseInt(const std::string& s, int64_t& out) {
   if (s.empty()) return false;
   size_t used = 0;
@@ -65,9 +70,16 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 const Options& CurrentOptions() { return Current(); }
 Options& MutableOptions() { return Current(); }
 
-std::vector<std::string> DefaultResourceDirs() { return {PELMORA_GENERATED_RESOURCES, PELMORA_SOURCE_RESOURCES}; }
+void SetApp(const AppInfo& app) {
+  App() = app;
+  Platform::SetDataFolderName(app.dataFolder);
+}
+const AppInfo& CurrentApp() { return App(); }
+
+std::vector<std::string> DefaultResourceDirs() { return App().resourceDirs; }
 
 bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& gameOptions, Options& o, std::string& error) {
+  bool drawOnly = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -112,7 +124,8 @@ bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& game
     } else if (a == "--screenshot-every") { if (!intValue(o.screenshotEvery, 1)) return false; }
     else if (a == "--log-file") { if (!value(o.logFile)) return false; }
     else if (a == "--start-scene") { if (!value(o.startScene)) return false; }
-    else if (a == "--draw-only-screenshots") o.drawOnlyScreenshots = true;
+    else if (a == "--draw-every-frame") o.drawEveryFrame = true;
+    else if (a == "--draw-only-screenshots") drawOnly = true;  // the headless default; kept for old scripts
     else if (a == "--help" || a == "-h") {
       error = "help";
       return false;
@@ -134,7 +147,7 @@ bool ParseCommandLine(int argc, char** argv, const std::vector<GameOption>& game
       }
     }
   }
-  if (o.drawOnlyScreenshots && !o.headless) {
+  if (drawOnly && !o.headless) {
     error = "--draw-only-screenshots needs --headless";
     return false;
   }
@@ -257,7 +270,7 @@ bool Setup(const Options& o, std::string& error) {
       error = "no display available (no X11 or Wayland display found); run with --headless";
       return false;
     }
-    if (!Renderer::InitWindow("pelmora")) {
+    if (!Renderer::InitWindow(App().name)) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
@@ -333,11 +346,6 @@ bool ScreenshotDue(const Options& o, int64_t frame) {
   return due;
 }
 
-// Drawing changes no game state, so a headless run may leave out frames nobody looks at.
-void SetDrawing(const Options& o, int64_t frame) {
-  if (o.drawOnlyScreenshots) World::Get().SetDrawEnabled(ScreenshotDue(o, frame));
-}
-
 void MaybeScreenshot(const Options& o, int64_t frame) {
   if (!ScreenshotDue(o, frame)) return;
   if (!Renderer::SaveScreenshot(ShotName(o.screenshotDir, frame)))
@@ -345,66 +353,85 @@ void MaybeScreenshot(const Options& o, int64_t frame) {
 }
 }  // namespace
 
-int Run(int argc, char** argv, const std::vector<GameOption>& gameOptions, const std::function<bool()>& boot) {
+// ---- FrameStep ----
+
+FrameStep::FrameStep(std::vector<ReplayEvent> events)
+    : mEvents(std::move(events)), mLast(std::chrono::steady_clock::now()) {}
+
+bool FrameStep::Step(const std::function<void()>& input) {
+  const Options& o = CurrentOptions();
+  const int64_t frame = static_cast<int64_t>(Time::FrameCount());
+  World& world = World::Get();
+  // 1. Events.
+  world.BeginFrame();
+  Input::BeginFrame();
+  if (!o.headless) PumpWindowEvents();
+  ApplyReplay(mEvents, mNext, frame, mPendingRelease);
+  if (input) input();
+  Http::Deliver();
+  // 2-10. Drawing changes no game state, so a headless run leaves out the frames nobody looks at.
+  mDrawn = !o.headless || o.drawEveryFrame || mDrawNext || ScreenshotDue(o, frame);
+  mDrawNext = false;
+  world.SetDrawEnabled(mDrawn);
+  world.RunPasses();
+  world.SetDrawEnabled(true);
+  MaybeScreenshot(o, frame);
+  // 11. The clock.
+  float dt = 1.0f / 60.0f;
+  if (!o.headless) {
+    const auto now = std::chrono::steady_clock::now();
+    dt = std::chrono::duration<float>(now - mLast).count();
+    mLast = now;
+  }
+  Time::Advance(dt);
+  return !Platform::QuitRequested();
+}
+
+int Run(int argc, char** argv, const AppInfo& app, const std::function<bool()>& boot) {
+  SetApp(app);
+  const char* name = app.name.c_str();
   Options o;
   std::string error;
-  if (!ParseCommandLine(argc, argv, gameOptions, o, error)) {
+  if (!ParseCommandLine(argc, argv, app.options, o, error)) {
     if (error == "help") {
-      std::printf("usage: pelmora [--headless] [--frames N] [--data-dir DIR] [--resources DIR]... [--seed N]\n"
+      std::printf("usage: %s [--headless] [--frames N] [--data-dir DIR] [--resources DIR]... [--seed N]\n"
                   "               [--input FILE] [--screenshot-dir DIR (--screenshot-at F1,F2 | --screenshot-every K)]\n"
-                  "               [--log-file FILE] [--start-scene NAME] [--draw-only-screenshots]");
-      for (auto& g : gameOptions) std::printf(" [--%s%s]", g.name.c_str(), g.hasValue ? " VALUE" : "");
+                  "               [--log-file FILE] [--start-scene NAME] [--draw-every-frame]",
+                  name);
+      for (auto& g : app.options) std::printf(" [--%s%s]", g.name.c_str(), g.hasValue ? " VALUE" : "");
       std::printf("\n");
       return 0;
     }
-    std::fprintf(stderr, "pelmora: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return 2;
   }
   std::vector<ReplayEvent> events;
   if (!o.inputFile.empty()) {
     std::ifstream in(o.inputFile, std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "pelmora: cannot read input file %s\n", o.inputFile.c_str());
+      std::fprintf(stderr, "%s: cannot read input file %s\n", name, o.inputFile.c_str());
       return 2;
     }
     std::stringstream ss;
     ss << in.rdbuf();
     if (!ParseReplay(ss.str(), events, error)) {
-      std::fprintf(stderr, "pelmora: %s:%s\n", o.inputFile.c_str(), error.c_str());
+      std::fprintf(stderr, "%s: %s:%s\n", name, o.inputFile.c_str(), error.c_str());
       return 2;
     }
   }
   if (!Setup(o, error)) {
-    std::fprintf(stderr, "pelmora: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     Teardown();
     return 1;
   }
   if (!boot()) {
-    std::fprintf(stderr, "pelmora: start-up failed\n");
+    std::fprintf(stderr, "%s: start-up failed\n", name);
     Teardown();
     return 1;
   }
-  size_t next = 0;
-  std::vector<std::string> pendingRelease;
-  auto last = std::chrono::steady_clock::now();
-  for (int64_t frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-    World::Get().BeginFrame();
-    Input::BeginFrame();
-    if (!o.headless) PumpWindowEvents();
-    ApplyReplay(events, next, frame, pendingRelease);
-    Http::Deliver();
-    SetDrawing(o, frame);
-    World::Get().RunPasses();
-    MaybeScreenshot(o, frame);
-    if (Platform::QuitRequested()) break;
-    float dt = 1.0f / 60.0f;
-    if (!o.headless) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    Time::Advance(dt);
-  }
+  FrameStep step(std::move(events));
+  for (int64_t frame = 0; o.frames < 0 || frame < o.frames; ++frame)
+    if (!step.Step()) break;
   Teardown();
   return 0;
 }
@@ -414,15 +441,17 @@ int Run(int argc, char** argv, const std::vector<GameOption>& gameOptions, const
 HeadlessRunner::HeadlessRunner(const Options& opts) {
   Options o = opts;
   o.headless = true;
+  std::vector<ReplayEvent> events;
   if (!o.inputFile.empty()) {
     std::ifstream in(o.inputFile, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    if (!in || !ParseReplay(ss.str(), mEvents, mError)) {
+    if (!in || !ParseReplay(ss.str(), events, mError)) {
       if (mError.empty()) mError = "cannot read " + o.inputFile;
       return;
     }
   }
+  mStep = FrameStep(std::move(events));
   World::Get().Reset();
   Input::Reset();
   Ui::Reset();
@@ -435,19 +464,7 @@ HeadlessRunner::~HeadlessRunner() {
   Ui::Reset();
 }
 
-bool HeadlessRunner::Step() {
-  if (!mOk) return false;
-  const int64_t frame = static_cast<int64_t>(Time::FrameCount());
-  World::Get().BeginFrame();
-  Input::BeginFrame();
-  ApplyReplay(mEvents, mNext, frame, mPendingRelease);
-  Http::Deliver();
-  SetDrawing(CurrentOptions(), frame);
-  World::Get().RunPasses();
-  MaybeScreenshot(CurrentOptions(), frame);
-  Time::Advance(1.0f / 60.0f);
-  return !Platform::QuitRequested();
-}
+bool HeadlessRunner::Step(const std::function<void()>& input) { return mOk && mStep.Step(input); }
 
 int64_t HeadlessRunner::Frame() const { return static_cast<int64_t>(Time::FrameCount()); }
 

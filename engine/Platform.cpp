@@ -17,6 +17,7 @@ namespace eng::Platform {
 namespace {
 struct State {
   std::string dataDir;
+  std::string dataFolder = "app";
   bool quit = false;
   bool headless = false;
   std::string urlOpener = "xdg-open";
@@ -32,9 +33,9 @@ const std::string& DataDir() {
   if (s.dataDir.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (xdg && *xdg) s.dataDir = std::string(xdg) + "/pelmora";
-    else if (home && *home) s.dataDir = std::string(home) + "/.local/share/pelmora";
-    else s.dataDir = "./pelmora-data";
+    if (xdg && *xdg) s.dataDir = std::string(xdg) + "/" + s.dataFolder;
+    else if (home && *home) s.dataDir = std::string(home) + "/.local/share/" + s.dataFolder;
+    else s.dataDir = "./" + s.dataFolder + "-data";
   }
   std::error_code ec;
   std::filesystem::create_directories(s.dataDir, ec);
@@ -42,6 +43,9 @@ const std::string& DataDir() {
 }
 
 void SetDataDir(const std::string& dir) { S().dataDir = dir; }
+void SetDataFolderName(const std::string& name) {
+  if (!name.empty()) S().dataFolder = name;
+}
 
 bool OpenUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {

@@ -3,10 +3,12 @@
 #include <string>
 
 namespace eng::Platform {
-// The per-user data folder (created on first use): --data-dir, else $XDG_DATA_HOME/pelmora,
-// else ~/.local/share/pelmora.
+// The per-user data folder (created on first use): --data-dir, else $XDG_DATA_HOME/NAME,
+// else ~/.local/share/NAME, NAME being the program's data-folder name.
 const std::string& DataDir();
 void SetDataDir(const std::string& dir);
+// The data-folder name used when no folder was set ("app" until the program names one; empty: kept).
+void SetDataFolderName(const std::string& name);
 // Opens a URL in the browser (xdg-open with the URL as its one argument, no shell; a thread waits for it, so
 // no zombie stays); headless runs only log it. Only http(s) URLs.
 bool OpenUrl(const std::string& url);

@@ -225,7 +225,7 @@ void DrawFrame() {
 void DrawScreenTexture(Texture* tex, Rect rect, Color color) {
   auto& rs = R();
   SDL_Renderer* r = rs.renderer;
-  if (!r || !rs.screen) return;
+  if (!r || !rs.screen || !World::Get().DrawEnabled()) return;  // an undrawn frame's overlay hooks
   SDL_SetRenderTarget(r, rs.screen->Native());
   SDL_FRect dst{rect.x, SCREEN_HEIGHT - (rect.y + rect.height), rect.width, rect.height};
   SDL_Texture* nt = tex ? tex->Native() : nullptr;

@@ -57,7 +57,7 @@ uint64_t Epoch();  // changes whenever driver textures must be re-created
 // Draws every camera; then the canvas UI; then OnOverlayDraw hooks; then presents (window mode).
 void DrawFrame();
 // Immediate-mode drawing for OnOverlayDraw: a texture (null: white) over a screen rectangle
-// (logical units, origin bottom-left), tinted by colour.
+// (logical units, origin bottom-left), tinted by colour. Draws nothing while World drawing is disabled.
 void DrawScreenTexture(Texture* tex, Rect screenRect, Color color);
 // Draws a mesh with a world matrix through a camera into its target; used by cameras and tests.
 void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint,

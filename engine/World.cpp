@@ -426,7 +426,21 @@ void World::Sweep() {
 }
 
 void World::PassDraw() {
-  if (mDrawEnabled && Renderer::Ready()) Renderer::DrawFrame();
+  if (!Renderer::Ready()) return;
+  if (mDrawEnabled) {
+    Renderer::DrawFrame();
+    return;
+  }
+  // An undrawn frame still calls the overlay hooks, on the components Renderer::DrawFrame would call, so
+  // whatever they keep besides pixels is the same as when every frame is drawn.
+  std::vector<Component*> comps;
+  CollectActiveComponents(comps);
+  std::vector<std::pair<Component*, uint64_t>> overlay;
+  for (Component* c : comps)
+    if (c->Enabled() && !c->Removed() && !c->Obj().Doomed() && c->Obj().ActiveInHierarchy())
+      overlay.emplace_back(c, c->Id());
+  for (auto& [c, id] : overlay)
+    if (IsComponentAlive(id)) c->OnOverlayDraw();
 }
 
 void World::BeginFrame() { ++mFrameSeq; }

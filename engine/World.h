@@ -45,7 +45,7 @@ class World {
   // Starts a frame (components created from now on wait for the next one's first-update pass).
   void BeginFrame();
   // Runs passes (2)..(10) of the frame; the caller did pass (1) and advances the clock (11).
-  // Drawing is skipped when no renderer is up.
+  // Drawing, OnOverlayDraw included, is skipped when no renderer is up.
   void RunPasses();
   // BeginFrame then RunPasses (tests without input).
   void Frame() { BeginFrame(); RunPasses(); }
@@ -94,8 +94,10 @@ class World {
   uint64_t FrameSeq() const { return mFrameSeq; }
   void CancelPending(uint64_t ownerId);
   bool InPass() const { return mInPass; }
-  // Pass (9) runs only while drawing is enabled (headless runs may skip frames nobody sees).
+  // While drawing is disabled pass (9) draws nothing, but still calls the OnOverlayDraw hooks, whose
+  // drawing calls do nothing (headless runs skip the frames nobody sees). Enabled after Reset.
   void SetDrawEnabled(bool on) { mDrawEnabled = on; }
+  bool DrawEnabled() const { return mDrawEnabled; }
 
  private:
   World();

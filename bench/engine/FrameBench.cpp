@@ -27,6 +27,7 @@ std::shared_ptr<eng::Mesh> Quad() {
 void BM_EngineFrame(benchmark::State& state) {
   eng::Options o;
   o.headless = true;
+  o.drawEveryFrame = true;
   eng::HeadlessRunner runner(o);
   auto& w = eng::World::Get();
   eng::Object* cam = w.CreateObject("cam");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PelmoraApp.h"
 #include "core/ZoLocalization.h"
 #include "core/ZoSharedRes.h"
 #include "engine/Engine.h"
@@ -34,8 +35,10 @@ struct Scene {
 
   bool Up(benchmark::State& state) {
     eng::Log::SetEcho(false);
+    eng::SetApp(PelmoraApp());
     eng::Options o;
     o.headless = true;
+    o.drawEveryFrame = true;
     runner = std::make_unique<eng::HeadlessRunner>(o);
     if (!runner->Ok()) return Fail(state, runner->Error());
     auto& w = eng::World::Get();

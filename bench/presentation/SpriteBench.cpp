@@ -35,6 +35,7 @@ void AddCamera() {
 void BM_QuadSprites(benchmark::State& state) {
   eng::Options o;
   o.headless = true;
+  o.drawEveryFrame = true;
   eng::HeadlessRunner runner(o);
   AddCamera();
   auto tex = Sheet();
@@ -56,6 +57,7 @@ BENCHMARK(BM_QuadSprites)->Unit(benchmark::kMillisecond);
 void BM_SharedPlaneSprites(benchmark::State& state) {
   eng::Options o;
   o.headless = true;
+  o.drawEveryFrame = true;
   eng::HeadlessRunner runner(o);
   AddCamera();
   ZoScriptTime::DeltaTime = 1.0f / 60;

@@ -40,7 +40,6 @@ int64_t PlayOneRun(const fs::path& data) {
   eng::Log::Clear();
   eng::Options o;
   o.headless = true;
-  o.drawOnlyScreenshots = true;
   o.dataDir = data.string();
   o.startScene = "ZoSceneGameMain";
   eng::HeadlessRunner runner(o);

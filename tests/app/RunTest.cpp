@@ -96,7 +96,7 @@ TEST_F(RunTest, TheGameItselfReplaysIdentically) {
 TEST_F(RunTest, SkippingUnseenFramesChangesNoOutcome) {
   std::ofstream(dir / "road.txt") << "100 touch-down 427 240\n102 touch-up 427 240\n400 tap MenuSpace\n";
   std::string logs[2], shots[2];
-  const char* extra[2] = {"", " --draw-only-screenshots"};
+  const char* extra[2] = {" --draw-every-frame", ""};
   for (int i = 0; i < 2; ++i) {
     fs::path out = dir / ("s" + std::to_string(i));
     Result r = RunGame("--headless --frames 700 --data-dir " + (dir / ("d" + std::to_string(i))).string() + " --input " +

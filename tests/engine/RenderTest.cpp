@@ -27,6 +27,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     eng::Options o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the tests read the screen after their steps
     runner = std::make_unique<eng::HeadlessRunner>(o);
     ASSERT_TRUE(runner->Ok()) << runner->Error();
     eng::Object* cam = eng::World::Get().CreateObject("Main Camera");

@@ -45,6 +45,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     eng::Options o;
     o.headless = true;
+    o.drawEveryFrame = true;  // tests read the screen after their steps
     runner = std::make_unique<eng::HeadlessRunner>(o);
     ASSERT_TRUE(runner->Ok()) << runner->Error();
     eng::Log::Clear();

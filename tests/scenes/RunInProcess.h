@@ -57,8 +57,12 @@ class InProcessTest : public SceneReplayTest {
 
   bool Step() { return mRunner->Step(); }
   int Frame() const { return static_cast<int>(mRunner->Frame()); }
+  // Draws its last frame, so a screenshot may follow.
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) Step();
+    for (int i = 0; i < n; ++i) {
+      if (i == n - 1) mRunner->DrawNextFrame();
+      Step();
+    }
   }
   // Steps until the log holds `count` lines equal to `line`; false when `limit` frames pass first.
   bool StepUntilLine(const std::string& line, int count = 1, int limit = 3000) {
@@ -88,8 +92,10 @@ class InProcessTest : public SceneReplayTest {
     eng::Ui::QueueNamed(name, false);
     Step();
   }
-  // The picture of the frame just drawn against the reference `name`.
+  // The picture of the frame just drawn against the reference `name`; only frames asked for are drawn
+  // (the last of Steps(n)).
   void ExpectScreenLooksLike(const std::string& name) {
+    ASSERT_TRUE(mRunner->LastFrameDrawn()) << name << ": the last frame was not drawn; take it after Steps(n)";
     const int frame = static_cast<int>(mRunner->Frame());
     fs::create_directories(mDir / "shots");
     ASSERT_TRUE(eng::Renderer::SaveScreenshot(Shot(frame).string()));

@@ -76,7 +76,7 @@ class SceneReplayTest : public ::testing::Test {
     const fs::path in = mDir / "in.txt";
     std::ofstream(in) << replay;
     const fs::path log = mDir / "log.txt";
-    std::string cmd = std::string(PELMORA_BINARY) + " --headless --draw-only-screenshots --frames " + std::to_string(frames) +
+    std::string cmd = std::string(PELMORA_BINARY) + " --headless --frames " + std::to_string(frames) +
                       " --data-dir " + Data().string() + " --input " + in.string() + " --log-file " + log.string() +
                       (shotsAt.empty() ? "" : " --screenshot-dir " + (mDir / "shots").string() +
                                                    " --screenshot-at " + shotsAt) +

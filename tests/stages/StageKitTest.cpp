@@ -159,7 +159,6 @@ void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
   eng::Log::SetEcho(false);
   eng::Options o;
   o.headless = true;
-  o.drawOnlyScreenshots = true;
   o.dataDir = data.string();
   o.startScene = "ZoScenePlayScript";
   o.game["play-script"] = stage;

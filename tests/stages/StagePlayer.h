@@ -19,9 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Platform.h"
 #include "engine/Resources.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
@@ -40,7 +38,6 @@ class InProcessGame {
     fs::remove_all(mDataDir);
     eng::Options o;
     o.headless = true;
-    o.drawOnlyScreenshots = true;
     o.dataDir = mDataDir.string();
     o.startScene = startScene;
     if (!playScript.empty()) o.game["play-script"] = playScript;
@@ -61,17 +58,11 @@ class InProcessGame {
   }
   bool Ok() const { return mOk; }
 
-  // One frame: `input` runs after the input snapshot is aged and before the frame's passes, so key presses
-  // it makes are this frame's. False once the game asked to quit.
+  // One frame (the engine's frame step, never drawn): `input` runs after the input snapshot is aged and
+  // before the frame's passes, so key presses it makes are this frame's. False once the game asked to quit.
   bool Frame(const std::function<void()>& input) {
-    eng::World::Get().BeginFrame();
-    eng::Input::BeginFrame();
-    if (input) input();
-    eng::World::Get().SetDrawEnabled(false);  // nothing here takes screenshots
-    eng::World::Get().RunPasses();
-    eng::Time::Advance(1.0f / 60.0f);
     ++mFrame;
-    return !eng::Platform::QuitRequested();
+    return mRunner->Step(input);
   }
   int FrameNumber() const { return mFrame; }
 

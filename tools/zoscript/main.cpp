@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PelmoraApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     else args.push_back(a);
   }
   if (args.empty()) return Usage();
-  for (const auto& d : eng::DefaultResourceDirs()) dirs.push_back(d);
+  for (const auto& d : PelmoraApp().resourceDirs) dirs.push_back(d);
   eng::Resources::SetSearchPaths(dirs);
   eng::Log::SetEcho(false);
 
