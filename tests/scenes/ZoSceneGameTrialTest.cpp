@@ -1,5 +1,6 @@
 // Trial play on the built game: a set played through from the trial menu on short fixture stages, the
-// result comment, what "record.save" holds afterwards, and quitting from the pause dialog.
+// result comment, what "record.save" holds afterwards, and quitting from the pause dialog; in process, Esc
+// during a stage's fade-in and the on-screen buttons while the set is left.
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -140,7 +141,8 @@ class ZoSceneGameTrialInProcessTest : public InProcessTest {
     const MasterData master = ReadMasterData();
     for (int k = 0; k < 10; ++k) {
       const std::string text = FixtureStage(1, 0, frames);
-      WriteBytes(mDir / "overlay/GameScripts" / (Name4(master.params.at(100 + k)) + ".xml"), {text.begin(), text.end()});
+      const std::string name = Name4(master.params.at(100 + k)) + ".xml";
+      WriteBytes(mDir / "overlay/GameScripts" / name, {text.begin(), text.end()});
     }
     mFirstStage = std::to_string(master.params.at(100));
     Boot("ZoSceneGameTrial", 0, {(mDir / "overlay").string()});
