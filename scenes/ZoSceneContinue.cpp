@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "input/ZoButtonLabeled.h"
 #include "library/Utility/Register.h"
-#include "scenes/ZoSceneUtil.h"
+#include "scenes/ZoSceneGameMain.h"
 
 void ZoSceneContinue::OnFirstUpdate() {
   std::vector<GuiUserDataPtr> entries;
@@ -40,14 +40,14 @@ void ZoSceneContinue::ChangeToNext() {
       (GameMode == ZoConst::GameMode::Pelmora ? ZoSaveData::IntermitData1() : ZoSaveData::IntermitData2())
           .Initialize();
     }
-    ZoScene* next = ChangeScene("ZoSceneGameMain");
+    auto* next = dynamic_cast<ZoSceneGameMain*>(ChangeScene("ZoSceneGameMain"));
     if (!next) {
       eng::Log::Error("ZoSceneContinue: cannot open scene 'ZoSceneGameMain'");
       mSceneResult = Result::None;
       Reenter();
       return;
     }
-    ZoSceneUtil::SetField(next, "GameMode", static_cast<int>(GameMode));
+    next->SetRun(GameMode);
   } else {
     ChangeScene("ZoSceneMainMenu");
   }

@@ -157,22 +157,22 @@ int ZoSceneFinalResult::StateLeave() {
     case 1:
       if (!ZoSceneUtil::FadeFinished()) break;
       mState.ChangeState(nullptr);
-      if (mSceneResult == Result::Tweet && GameMode != ZoConst::GameMode::PelmoraPair) {
-        // The posting scene is not part of this edition; the right key is never labelled.
-        ZoRecordView* rv = mRecordView.Get();
-        const int mode = static_cast<int>(GameMode);
-        ZoSaveData::Record& record = ZoSaveData::RecordData();
-        const int percent = record.GetScoreSumInPercent(mode, ZoConst::RecordType::Recent);
-        const int comment = percent == 100                                              ? 1
-                            : record.GameClearCount[static_cast<size_t>(mode)] == 1     ? 0
-                            : ZoSaveData::ContextData().RecordBetterThanLast ? 2
+      // The posting scene is not part of this edition; the right key is never labelled.
+      ZoSceneUtil::PostOrChange(
+          *this, mSceneResult == Result::Tweet && GameMode != ZoConst::GameMode::PelmoraPair,
+          [this] {
+            ZoRecordView* rv = mRecordView.Get();
+            const int mode = static_cast<int>(GameMode);
+            ZoSaveData::Record& record = ZoSaveData::RecordData();
+            const int percent = record.GetScoreSumInPercent(mode, ZoConst::RecordType::Recent);
+            const int comment = percent == 100                                          ? 1
+                                : record.GameClearCount[static_cast<size_t>(mode)] == 1 ? 0
+                                : ZoSaveData::ContextData().RecordBetterThanLast       ? 2
                                                                                         : 3;
-        const std::string message = ZoText::BuildTwitterMessage(mode, percent, rv ? rv->RecordMaxCategory : 0,
-                                                                rv ? rv->RecordRank : 0, comment);
-        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneMainMenu", "ZoSceneFinalResult")) break;
-      }
-      if (!ChangeScene("ZoSceneMainMenu"))
-        eng::Log::Error("ZoSceneFinalResult: scene template 'GameScenes/ZoSceneMainMenu' not found");
+            return ZoText::BuildTwitterMessage(mode, percent, rv ? rv->RecordMaxCategory : 0,
+                                               rv ? rv->RecordRank : 0, comment);
+          },
+          "ZoSceneMainMenu", "ZoSceneFinalResult");
       break;
   }
   return 0;

@@ -12,12 +12,13 @@
 #include "presentation/ZoSpriteNumber.h"
 #include "presentation/ZoTextMesh.h"
 #include "presentation/ZoUtil.h"
-#include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoGameEngine.h"
 
 namespace {
 constexpr float UNIT_GAP = 40;  // units between the score's right edge and the unit label
+constexpr int PAUSE_TEXT_ID = 22011;
+constexpr int PAUSE_SUBTITLE_ID = 510000;
 
 void PlaySound(const char* name) {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot(name);
@@ -75,12 +76,7 @@ int ZoSceneGameExtra::StateStageMain() {
         ZoSceneUtil::EnableSoftKeys(false);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(true);
         if (engine) engine->Pause(true);
-        if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-          dialog->Message = ZoText::GetText(22011);
-          dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(510000);
-        } else {
-          eng::Log::Error("ZoSceneGameExtra: scene template 'GameScenes/ZoSceneDialog' not found");
-        }
+        ZoSceneUtil::PushDialog(*this, PAUSE_TEXT_ID, PAUSE_SUBTITLE_ID, "ZoSceneGameExtra");
         mState.SetSequence(3);
       } else if (!engine || !engine->Running()) {
         mScore = engine ? engine->Result() : 0;
@@ -88,11 +84,8 @@ int ZoSceneGameExtra::StateStageMain() {
         mState.SetSequence(4);
       }
       break;
-    case 3: {
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const ZoSceneDialog::Result answer = dialog ? dialog->DialogResult() : ZoSceneDialog::Result::No;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (answer == ZoSceneDialog::Result::Yes) {
+    case 3:
+      if (ZoSceneUtil::TakeDialogYes(*this)) {
         StopAllAudio();
         mSceneResult = Result::Return;
         mState.ChangeState(&ZoSceneGameExtra::StateLeave, this);
@@ -103,7 +96,6 @@ int ZoSceneGameExtra::StateStageMain() {
         mState.SetSequence(1);
       }
       break;
-    }
     case 4: {
       const size_t index = static_cast<size_t>(Stage);
       auto& scores = ZoSaveData::RecordData().ExtraScores;
@@ -201,13 +193,13 @@ int ZoSceneGameExtra::StateLeave() {
     case 1:
       if (!ZoSceneUtil::FadeFinished()) break;
       mState.ChangeState(nullptr);
-      if (mSceneResult == Result::Tweet) {
-        const int comment = mPrevScore == 0 ? 0 : mNewRecord ? 1 : 2;
-        const std::string message =
-            ZoText::BuildTwitterMessage(3, mScore, 0, static_cast<int>(Stage), comment);
-        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneExtraMenu", "ZoSceneGameExtra")) break;
-      }
-      if (!ChangeScene("ZoSceneExtraMenu")) eng::Log::Error("ZoSceneGameExtra: cannot open scene 'ZoSceneExtraMenu'");
+      ZoSceneUtil::PostOrChange(
+          *this, mSceneResult == Result::Tweet,
+          [this] {
+            const int comment = mPrevScore == 0 ? 0 : mNewRecord ? 1 : 2;
+            return ZoText::BuildTwitterMessage(3, mScore, 0, static_cast<int>(Stage), comment);
+          },
+          "ZoSceneExtraMenu", "ZoSceneGameExtra");
       break;
   }
   return 0;

@@ -10,15 +10,11 @@
 #include "core/ZoText.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
 #include "library/PageFlow/AssetLoadUtil.h"
 #include "library/Utility/ArrayUtils.h"
 #include "library/Utility/CoroutineCommon.h"
 #include "library/Utility/Register.h"
 #include "scenes/ZoIntermitResultImage.h"
-#include "scenes/ZoSceneDaimon.h"
-#include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneFinalResult.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoGameEngine.h"
@@ -34,9 +30,11 @@ constexpr int INTERIM_IMAGE_PARAM_DOLVANI = 399;  // + block number 1..10
 // textcheck: 510100-510105, 510110-510115
 constexpr int COMMENT_TEXT_ID_PELMORA = 510100;
 constexpr int COMMENT_TEXT_ID_DOLVANI = 510110;
+constexpr int PAUSE_TEXT_ID = 22011;
+constexpr int PAUSE_SUBTITLE_ID = 510000;
 
-void HideSubtitle() {
-  if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance()) subtitles->Hide(false, SUBTITLE_HIDE_FADE);
+void HideSubtitle(bool immediate) {
+  if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance()) subtitles->Hide(immediate, SUBTITLE_HIDE_FADE);
 }
 }  // namespace
 
@@ -139,8 +137,9 @@ void ZoSceneGameMain::ChoosePairStages(const ZoStageInfo& info) {
   eng::Log::Info("target stage lists : " + ids);
 }
 
+// The runner is paused and resumed by the stage routine alone (step 3 pauses, step 2 resumes), so it stays
+// paused from Yes in the pause dialog until the scene has left.
 void ZoSceneGameMain::OnFrame() {
-  if (ZoGameEngine* engine = mGameEngine.Get()) engine->Pause(false);
   // The runner made in this frame's first-update pass starts next frame; a script started before that would
   // not yet count as running when the routine polls it.
   if (mFirstFrame) {
@@ -179,12 +178,8 @@ int ZoSceneGameMain::StateIntroduction() {
 int ZoSceneGameMain::StateStageMain() {
   ZoGameEngine* engine = mGameEngine.Get();
   switch (mState.Sequence()) {
-    case 0: {
-      const ZoStageInfo::Stage* stage = CurrentStage();
-      const std::string script = stage ? ScriptName(stage->MainID) : "";
-      if (!stage || !eng::Resources::Load<eng::TextAsset>(std::string(ZoGameEngine::SCRIPT_PATH) + script)) {
-        eng::Log::Warning("ZoSceneGameMain: run position " + std::to_string(mStageIndex) +
-                          (stage ? " has no script 'GameScripts/" + script + "'" : " has no stage") + ", skipped");
+    case 0:
+      if (!ZoSceneUtil::BeginPosition(*this, CurrentStage(), mStageIndex, "run position", "ZoSceneGameMain")) {
         mStagePlayed = false;
         if (DemoMode) {
           mStageIndex = mStageIndex >= mStageCount ? 1 : mStageIndex + 1;
@@ -193,14 +188,11 @@ int ZoSceneGameMain::StateStageMain() {
         mState.SetSequence(5);
         break;
       }
-      if (ZoSceneDaimon* card = dynamic_cast<ZoSceneDaimon*>(PushScene("ZoSceneDaimon"))) card->Number = mStageIndex;
-      else eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneDaimon' not found");
       mState.SetSequence(1);
       break;
-    }
     case 1: {
+      // Labelled only: the runner switches the bar on once its fade-in has ended.
       ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Intermit, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(true);
       const ZoStageInfo::Stage* stage = CurrentStage();
       eng::Log::Info("stageId : " + std::to_string(stage->MainID));
       if (engine) engine->StartScript(ScriptName(stage->MainID));
@@ -218,12 +210,7 @@ int ZoSceneGameMain::StateStageMain() {
         ZoSceneUtil::EnableSoftKeys(false);
         if (engine) engine->Pause(true);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(true);
-        if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-          dialog->Message = ZoText::GetText(22011);
-          dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(510000);
-        } else {
-          eng::Log::Error("ZoSceneGameMain: scene template 'GameScenes/ZoSceneDialog' not found");
-        }
+        ZoSceneUtil::PushDialog(*this, PAUSE_TEXT_ID, PAUSE_SUBTITLE_ID, "ZoSceneGameMain");
         mState.SetSequence(4);
       } else if (engine && engine->Running()) {
         // the stage plays
@@ -237,22 +224,21 @@ int ZoSceneGameMain::StateStageMain() {
         }
       }
       break;
-    case 4: {
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const ZoSceneDialog::Result answer = dialog ? dialog->DialogResult() : ZoSceneDialog::Result::No;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (answer == ZoSceneDialog::Result::Yes) {
-        HideSubtitle();
+    case 4:
+      if (ZoSceneUtil::DialogYes(*this)) {
+        // The stage stays paused, and the popped dialog stays with the scene (the menu buttons, not the
+        // direction pad), until the scene has left.
+        HideSubtitle(true);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->StopAll();
         mState.ChangeState(&ZoSceneGameMain::StateLeave, this);
       } else {
+        ZoSceneUtil::CloseDialog(*this);
         ZoSceneUtil::EnableSoftKeys(true);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(false);
         mState.ChangeState(&ZoSceneGameMain::StateStageMain, this);
         mState.SetSequence(2);
       }
       break;
-    }
     case 5: {
       BookStage(mStagePlayed);
       mState.ChangeState(&ZoSceneGameMain::StateInterimResult, this);
@@ -351,7 +337,7 @@ int ZoSceneGameMain::StateInterimResult() {
       break;
     case 1:
       if (!engine || !engine->Running()) {
-        HideSubtitle();
+        HideSubtitle(false);
         mState.ChangeState(&ZoSceneGameMain::StateFinalResult, this);
       }
       break;

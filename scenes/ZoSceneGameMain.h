@@ -21,6 +21,12 @@ class ZoSceneGameMain : public ZoScene {
   ZoConst::GameMode GameMode = ZoConst::GameMode::Pelmora;  // set by the caller
   bool DemoMode = false;  // loop the run's stages without booking anything
 
+  // The hand-over from the scene that opened this one, before its first update.
+  void SetRun(ZoConst::GameMode mode, bool demoMode = false) {
+    GameMode = mode;
+    DemoMode = demoMode;
+  }
+
   int StageIndex() const { return mStageIndex; }
   int StageCount() const { return mStageCount; }
   const std::vector<const ZoStageInfo::Stage*>& StageList() const { return mStageList; }

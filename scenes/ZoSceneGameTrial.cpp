@@ -8,12 +8,8 @@
 #include "core/ZoSaveData.h"
 #include "core/ZoText.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/World.h"
 #include "library/Utility/Register.h"
 #include "scenes/ZoIntermitResult.h"
-#include "scenes/ZoSceneDaimon.h"
-#include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneGameMain.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoGameEngine.h"
@@ -25,6 +21,8 @@ constexpr int TRIAL_CLEAR_INDEX = 2;   // GameClearCount element of the trial se
 constexpr int CLEAR_COUNT_MAX = 100;
 // textcheck: 510100-510106
 constexpr int COMMENT_TEXT_ID = 510100;
+constexpr int PAUSE_TEXT_ID = 22011;
+constexpr int PAUSE_SUBTITLE_ID = 510000;
 
 void HideSubtitle(bool immediate) {
   if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance()) subtitles->Hide(immediate, SUBTITLE_FADE);
@@ -95,24 +93,17 @@ int ZoSceneGameTrial::StateIntroduction() {
 int ZoSceneGameTrial::StateStageMain() {
   ZoGameEngine* engine = mGameEngine.Get();
   switch (mState.Sequence()) {
-    case 0: {
-      const ZoStageInfo::Stage* stage = CurrentStage();
-      const std::string script = stage ? ZoSceneGameMain::ScriptName(stage->MainID) : "";
-      if (!stage || !eng::Resources::Load<eng::TextAsset>(std::string(ZoGameEngine::SCRIPT_PATH) + script)) {
-        eng::Log::Warning("ZoSceneGameTrial: set position " + std::to_string(mStageIndex) + " has no script 'GameScripts/" +
-                          script + "', skipped");
+    case 0:
+      if (!ZoSceneUtil::BeginPosition(*this, CurrentStage(), mStageIndex, "set position", "ZoSceneGameTrial")) {
         mStagePlayed = false;
         mState.SetSequence(5);
         break;
       }
-      if (auto* card = dynamic_cast<ZoSceneDaimon*>(PushScene("ZoSceneDaimon"))) card->Number = mStageIndex;
-      else eng::Log::Error("ZoSceneGameTrial: scene template 'GameScenes/ZoSceneDaimon' not found");
       mState.SetSequence(1);
       break;
-    }
     case 1: {
+      // Labelled only: the runner switches the bar on once its fade-in has ended.
       ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Intermit, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(true);
       const ZoStageInfo::Stage* stage = CurrentStage();
       eng::Log::Info("stageId : " + std::to_string(stage->MainID));
       if (engine) engine->StartScript(ZoSceneGameMain::ScriptName(stage->MainID));
@@ -130,12 +121,7 @@ int ZoSceneGameTrial::StateStageMain() {
         ZoSceneUtil::EnableSoftKeys(false);
         // The scene leaves the music alone here (the runner's own pause still holds the script's tracks).
         if (engine) engine->Pause(true);
-        if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-          dialog->Message = ZoText::GetText(22011);
-          dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(510000);
-        } else {
-          eng::Log::Error("ZoSceneGameTrial: scene template 'GameScenes/ZoSceneDialog' not found");
-        }
+        ZoSceneUtil::PushDialog(*this, PAUSE_TEXT_ID, PAUSE_SUBTITLE_ID, "ZoSceneGameTrial");
         mState.SetSequence(4);
       } else if (engine && engine->Running()) {
         // the stage plays
@@ -144,23 +130,21 @@ int ZoSceneGameTrial::StateStageMain() {
         mState.SetSequence(5);
       }
       break;
-    case 4: {
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const ZoSceneDialog::Result answer = dialog ? dialog->DialogResult() : ZoSceneDialog::Result::No;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (answer == ZoSceneDialog::Result::Yes) {
+    case 4:
+      if (ZoSceneUtil::DialogYes(*this)) {
+        // The popped dialog stays with the scene (the menu buttons, not the direction pad) until it has left.
         HideSubtitle(true);
         // The runner's pause left the stage's tracks paused; a later resume elsewhere must not bring them back.
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->StopAll();
         mSceneResult = Result::Return;
         mState.ChangeState(&ZoSceneGameTrial::StateLeave, this);
       } else {
+        ZoSceneUtil::CloseDialog(*this);
         ZoSceneUtil::EnableSoftKeys(true);
         mState.ChangeState(&ZoSceneGameTrial::StateStageMain, this);
         mState.SetSequence(2);
       }
       break;
-    }
     case 5: {
       const ZoStageInfo::Stage* stage = CurrentStage();
       if (mStagePlayed && engine) {
@@ -239,14 +223,15 @@ int ZoSceneGameTrial::StateLeave() {
       if (!ZoSceneUtil::FadeFinished()) break;
       HideSubtitle(false);
       mState.ChangeState(nullptr);
-      if (mSceneResult == Result::Tweet) {
-        const int clears = ZoSaveData::RecordData().GameClearCount[TRIAL_CLEAR_INDEX];
-        const int comment = mScore == STAGE_COUNT ? 1 : clears == 1 ? 0 : 2;
-        const std::string message = ZoText::BuildTwitterMessage(
-            2, 0, 0, ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore), comment);
-        if (ZoSceneUtil::ChangeToTweet(*this, message, "ZoSceneMainMenu", "ZoSceneGameTrial")) break;
-      }
-      if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneGameTrial: cannot open scene 'ZoSceneMainMenu'");
+      ZoSceneUtil::PostOrChange(
+          *this, mSceneResult == Result::Tweet,
+          [this] {
+            const int clears = ZoSaveData::RecordData().GameClearCount[TRIAL_CLEAR_INDEX];
+            const int comment = mScore == STAGE_COUNT ? 1 : clears == 1 ? 0 : 2;
+            return ZoText::BuildTwitterMessage(2, 0, 0, ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore),
+                                               comment);
+          },
+          "ZoSceneMainMenu", "ZoSceneGameTrial");
       break;
   }
   return 0;

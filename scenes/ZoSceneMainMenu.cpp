@@ -11,7 +11,6 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
-#include "engine/World.h"
 #include "input/GuiScrollList.h"
 #include "input/Q_InGameBtn.h"
 #include "input/ZoButtonLabeled.h"
@@ -19,11 +18,13 @@
 #include "library/PageFlow/AssetLoadUtil.h"
 #include "library/Utility/Register.h"
 #include "scenes/ZoSceneContinue.h"
-#include "scenes/ZoSceneDialog.h"
+#include "scenes/ZoSceneGameMain.h"
 #include "scenes/ZoSceneUtil.h"
 
 namespace {
 constexpr int VISIBLE_ENTRIES = 5;  // the left arrow hides once the last page is in view
+constexpr int QUIT_TEXT_ID = 22010;
+constexpr int QUIT_SUBTITLE_ID = 511000;
 
 GuiUserDataPtr Entry(int index, int textId) { return std::make_shared<ZoButtonLabeled::Data>(index, textId); }
 
@@ -101,23 +102,16 @@ void ZoSceneMainMenu::OnScrollSnapped(GuiScrollList* list) {
 int ZoSceneMainMenu::StateTerminating() {
   switch (mState.Sequence()) {
     case 0:
-      if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-        dialog->Message = ZoText::GetText(22010);
-        dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(511000);
-      }
+      ZoSceneUtil::PushDialog(*this, QUIT_TEXT_ID, QUIT_SUBTITLE_ID, "ZoSceneMainMenu");
       mState.SetSequence(1);
       break;
-    case 1: {
+    case 1:
       // Runs on the frame after the dialog popped (this scene is disabled while it is up).
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const bool yes = dialog && dialog->DialogResult() == ZoSceneDialog::Result::Yes;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (yes)
+      if (ZoSceneUtil::TakeDialogYes(*this))
         mState.SetSequence(2);
       else
         ToMain();
       break;
-    }
     case 2:
       SetListEnabled(false);
       ZoSceneUtil::FadeOut();
@@ -153,8 +147,7 @@ void ZoSceneMainMenu::ChangeToNext() {
       return;
     }
     if (audio) audio->Stop(1);
-    if (ZoScene* next = ChangeOrReopen("ZoSceneGameMain"))
-      ZoSceneUtil::SetField(next, "GameMode", static_cast<int>(mode));
+    if (auto* next = dynamic_cast<ZoSceneGameMain*>(ChangeOrReopen("ZoSceneGameMain"))) next->SetRun(mode);
   };
   switch (mSceneResult) {
     case Result::Consider:
@@ -187,10 +180,8 @@ void ZoSceneMainMenu::ChangeToNext() {
       break;
     case Result::Demo:
       if (audio) audio->Stop(1);
-      if (ZoScene* next = ChangeOrReopen("ZoSceneGameMain")) {
-        ZoSceneUtil::SetField(next, "GameMode", static_cast<int>(ZoConst::GameMode::Pelmora));
-        ZoSceneUtil::SetField(next, "DemoMode", true);
-      }
+      if (auto* next = dynamic_cast<ZoSceneGameMain*>(ChangeOrReopen("ZoSceneGameMain")))
+        next->SetRun(ZoConst::GameMode::Pelmora, true);
       break;
     case Result::Return:
       ChangeOrReopen("ZoSceneTitle");

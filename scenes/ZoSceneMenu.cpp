@@ -3,6 +3,7 @@
 #include "core/ZoAudioManager.h"
 #include "input/GuiButtonGroup.h"
 #include "input/GuiScrollList.h"
+#include "input/Q_InGameBtn.h"
 #include "input/Q_MenuBtn.h"
 #include "input/ZoButtonLabeled.h"
 #include "library/Utility/Register.h"
@@ -75,6 +76,9 @@ int ZoSceneMenu::StateEnter() {
 int ZoSceneMenu::StateMain() {
   switch (mState.Sequence()) {
     case 0:
+      // Presses made during the fade-in are refused, the on-screen Esc like the menu buttons.
+      Q_MenuBtn::ADown_MainMenu = Q_MenuBtn::DDown_MainMenu = Q_MenuBtn::SpaceDown_MainMenu = false;
+      Q_InGameBtn::EscDown_InGame = false;
       ZoSceneUtil::EnableSoftKeys(true);
       SetListEnabled(true);
       mState.SetSequence(1);

@@ -1,6 +1,7 @@
 // The pattern the menu scenes share (main menu, continue prompt, trial and extra menus): a scrolling list
 // of labelled entries driven by the on-screen menu buttons (A +1, D -1, Space chooses), a fade-in with the
-// soft keys labelled Return / None, the left soft key to go back, and a fade-out before the next scene.
+// soft keys labelled Return / None that refuses every press made during it, the left soft key to go back,
+// and a fade-out before the next scene.
 #pragma once
 #include <string>
 #include <vector>

@@ -15,7 +15,6 @@
 #include "input/ZoButtonLabeled.h"
 #include "library/Utility/Register.h"
 #include "presentation/ZoUtil.h"
-#include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoGameEngine.h"
 
@@ -26,6 +25,8 @@ constexpr int MENU_HOW_TO_PLAY = 2;
 constexpr int MENU_INIT_DATA = 3;
 constexpr float RESET_FADE_SECONDS = 2;
 constexpr float RESET_MUSIC_FADE_SECONDS = 1;
+constexpr int ERASE_TEXT_ID = 22012;
+constexpr int ERASE_SUBTITLE_ID = 510001;
 
 void PlayCursorSound() {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot("se_cursor");
@@ -234,23 +235,16 @@ int ZoSceneSettings::StateInitData() {
     case 0:
       ZoSceneUtil::EnableSoftKeys(false);
       SetGuiEnabled(false);
-      if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-        dialog->Message = ZoText::GetText(22012);
-        dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(510001);
-      }
+      ZoSceneUtil::PushDialog(*this, ERASE_TEXT_ID, ERASE_SUBTITLE_ID, "ZoSceneSettings");
       mState.SetSequence(1);
       break;
-    case 1: {
+    case 1:
       // Runs on the frame after the dialog popped (this scene is disabled while it is up).
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const bool yes = dialog && dialog->DialogResult() == ZoSceneDialog::Result::Yes;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (yes)
+      if (ZoSceneUtil::TakeDialogYes(*this))
         mState.SetSequence(2);
       else
         mState.ChangeState(&ZoSceneSettings::StateMain, this);
       break;
-    }
     case 2:
       ZoSaveData::Instance().Initialize();
       ZoSaveData::Instance().SaveAll();

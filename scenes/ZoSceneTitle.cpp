@@ -2,19 +2,20 @@
 
 #include "core/ZoApplication.h"
 #include "core/ZoAudioManager.h"
-#include "core/ZoText.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "input/ZoPadManager.h"
 #include "library/Utility/Register.h"
-#include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoGameEngine.h"
 
 namespace {
+constexpr int QUIT_TEXT_ID = 22010;
+constexpr int QUIT_SUBTITLE_ID = 511000;
+
 // Physical keys that mark the first player as a keyboard player rather than a touch player.
 bool PositiveKeyHeld() {
   static const eng::Key keys[] = {eng::Input::KeyFromName("Space"), eng::Input::KeyFromName("Left Ctrl"),
@@ -93,18 +94,12 @@ int ZoSceneTitle::StateTitle() {
 int ZoSceneTitle::StateTerminating() {
   switch (mState.Sequence()) {
     case 0:
-      if (auto* dialog = dynamic_cast<ZoSceneDialog*>(PushScene("ZoSceneDialog"))) {
-        dialog->Message = ZoText::GetText(22010);
-        dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(511000);
-      }
+      ZoSceneUtil::PushDialog(*this, QUIT_TEXT_ID, QUIT_SUBTITLE_ID, "ZoSceneTitle");
       mState.SetSequence(1);
       break;
-    case 1: {
+    case 1:
       // Runs on the frame after the dialog popped (this scene is disabled while it is up).
-      ZoSceneDialog* dialog = GetChildScene<ZoSceneDialog>();
-      const bool yes = dialog && dialog->DialogResult() == ZoSceneDialog::Result::Yes;
-      if (dialog) eng::Destroy(dialog->GetObject());
-      if (yes) {
+      if (ZoSceneUtil::TakeDialogYes(*this)) {
         mState.SetSequence(2);
       } else {
         mState.ChangeState(&ZoSceneTitle::StateTitle, this);
@@ -112,7 +107,6 @@ int ZoSceneTitle::StateTerminating() {
         ZoSceneUtil::EnableSoftKeys(true);
       }
       break;
-    }
     case 2:
       ZoSceneUtil::FadeOut();
       mState.SetSequence(3);

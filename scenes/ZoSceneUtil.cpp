@@ -4,8 +4,15 @@
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "core/ZoScene.h"
+#include "core/ZoText.h"
 #include "presentation/ScreenFader.h"
+#include "scenes/ZoSceneDaimon.h"
+#include "scenes/ZoSceneDialog.h"
+#include "scenes/ZoSceneGameMain.h"
+#include "script/ZoGameEngine.h"
 
 void ZoSceneUtil::FadeIn() {
   if (ScreenFader* fader = ScreenFader::Main()) fader->FadeIn();
@@ -65,4 +72,50 @@ bool ZoSceneUtil::ChangeToTweet(ZoScene& from, const std::string& message, const
   SetField(next, "tweetMessage", message);
   SetField(next, "NextScene", nextScene);
   return true;
+}
+
+ZoSceneDialog* ZoSceneUtil::PushDialog(ZoScene& scene, int messageTextId, int subtitleTextId,
+                                       const std::string& owner) {
+  auto* dialog = dynamic_cast<ZoSceneDialog*>(scene.PushScene("ZoSceneDialog"));
+  if (!dialog) {
+    eng::Log::Error(owner + ": scene template 'GameScenes/ZoSceneDialog' not found");
+    return nullptr;
+  }
+  dialog->Message = ZoText::GetText(messageTextId);
+  dialog->SubtitleMessage = ZoText::GetTextOfHorizontalLabel(subtitleTextId);
+  return dialog;
+}
+
+bool ZoSceneUtil::DialogYes(const ZoScene& scene) {
+  const ZoSceneDialog* dialog = scene.GetChildScene<ZoSceneDialog>();
+  return dialog && dialog->DialogResult() == ZoSceneDialog::Result::Yes;
+}
+
+void ZoSceneUtil::CloseDialog(ZoScene& scene) {
+  if (ZoSceneDialog* dialog = scene.GetChildScene<ZoSceneDialog>()) eng::Destroy(dialog->GetObject());
+}
+
+bool ZoSceneUtil::TakeDialogYes(ZoScene& scene) {
+  const bool yes = DialogYes(scene);
+  CloseDialog(scene);
+  return yes;
+}
+
+bool ZoSceneUtil::BeginPosition(ZoScene& scene, const ZoStageInfo::Stage* stage, int position,
+                                const std::string& place, const std::string& owner) {
+  const std::string script = stage ? ZoSceneGameMain::ScriptName(stage->MainID) : "";
+  if (!stage || !eng::Resources::Load<eng::TextAsset>(std::string(ZoGameEngine::SCRIPT_PATH) + script)) {
+    eng::Log::Warning(owner + ": " + place + " " + std::to_string(position) +
+                      (stage ? " has no script 'GameScripts/" + script + "'" : " has no stage") + ", skipped");
+    return false;
+  }
+  if (auto* card = dynamic_cast<ZoSceneDaimon*>(scene.PushScene("ZoSceneDaimon"))) card->Number = position;
+  else eng::Log::Error(owner + ": scene template 'GameScenes/ZoSceneDaimon' not found");
+  return true;
+}
+
+void ZoSceneUtil::PostOrChange(ZoScene& from, bool post, const std::function<std::string()>& message,
+                               const std::string& nextScene, const std::string& owner) {
+  if (post && ChangeToTweet(from, message(), nextScene, owner)) return;
+  if (!from.ChangeScene(nextScene)) eng::Log::Error(owner + ": cannot open scene '" + nextScene + "'");
 }

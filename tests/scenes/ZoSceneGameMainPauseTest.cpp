@@ -1,13 +1,16 @@
 // Pausing a stage of a run through the on-screen Esc, and the continue prompt's two ways back into a run,
 // played in process on test stages (stages 2 and 3 last five seconds; stage 2 loops a sound on the music track).
+#include "core/ZoLocalization.h"
 #include "core/ZoText.h"
 #include "engine/Audio.h"
+#include "presentation/ScreenFader.h"
 #include "scenes/ZoSceneContinue.h"
 #include "scenes/ZoSceneDaimon.h"
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneMainMenu.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoGameEngine.h"
+#include "script/ZoSubtitleManager.h"
 #include "tests/scenes/RunInProcess.h"
 
 namespace scenetest {
@@ -43,6 +46,21 @@ class ZoSceneGameMainPauseTest : public InProcessTest {
   }
   // From the title into the Pelmora entry of the main menu.
   static std::string TitleThenPelmora() { return TouchTitle() + At(MENU_READY, "tap MenuSpace"); }
+  static bool Fading() {
+    ScreenFader* fader = ScreenFader::Main();
+    return fader && fader->FadeRunning();
+  }
+  // A dialog that popped keeps its object (disabled) until its pusher destroys it.
+  static bool DialogUp() {
+    ZoSceneDialog* dialog = eng::World::Get().FindComponent<ZoSceneDialog>();
+    return dialog && dialog->Enabled();
+  }
+  static bool PadShown() {
+    eng::Object* buttons = eng::World::Get().Find("OnScreenButtons");
+    eng::Object* inGame = buttons ? buttons->FindChild("InGameButtons") : nullptr;
+    eng::Object* d = inGame ? inGame->FindChild("D") : nullptr;
+    return d && d->ActiveInHierarchy();
+  }
   bool MainMenuIsUp() {
     ZoSceneMainMenu* menu = eng::World::Get().FindComponent<ZoSceneMainMenu>();
     return menu && menu->Enabled();
@@ -94,14 +112,64 @@ TEST_F(ZoSceneGameMainPauseTest, EscDuringTheCardOrTheIntroductionDoesNotPauseTh
   ASSERT_TRUE(StepUntilLine("I stageId : 2", 1, 600)) << "the first stage should have ended by itself";
 }
 
+TEST_F(ZoSceneGameMainPauseTest, EscDuringTheStageFadeInDoesNotPause) {
+  Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
+  ASSERT_TRUE(StepUntilLine("I stageId : 2"));
+  ASSERT_TRUE(StepUntil(Fading, 10));
+  Steps(20);
+  ASSERT_TRUE(Fading());
+  Tap("Esc");
+  ASSERT_TRUE(StepUntil([] { return !Fading(); }, 120));
+  Steps(DIALOG_UP);
+  EXPECT_FALSE(DialogUp()) << "Esc during the fade-in paused the stage";
+  ExpectScreenLooksLike("stage_after_esc_in_fade_in");  // the stage plays on, no dialog
+  EXPECT_NE(Pause(), nullptr) << "Esc after the fade-in pauses as usual";
+}
+
+TEST_F(ZoSceneGameMainPauseTest, YesKeepsTheStagePausedAndTheSubtitleHiddenWhileTheRunLeaves) {
+  Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
+  ASSERT_TRUE(StepUntilLine("I stageId : 2"));
+  // The subtitle overlay is only on in a horizontal language.
+  struct KeepLanguage {
+    ZoLocalization::Language kept = ZoLocalization::language;
+    ~KeepLanguage() { ZoLocalization::language = kept; }
+  } keep;
+  ZoLocalization::language = ZoLocalization::Language::English;
+  ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance();
+  ASSERT_NE(subtitles, nullptr);
+  subtitles->Init();
+  Steps(90);
+  ASSERT_TRUE(PadShown());
+  ASSERT_NE(Pause(), nullptr);
+  const int stopped = ScriptFrame();
+  Tap("MenuSpace");  // Yes
+  ASSERT_TRUE(StepUntil([] { return !DialogUp(); }, 200));
+  Step();  // the run reads the answer
+  EXPECT_EQ(subtitles->CanvasAlpha(), 0.0f) << "the pause subtitle came back after Yes";
+  ExpectScreenLooksLike("pause_yes_no_subtitle");
+  Steps(30);
+  ASSERT_TRUE(Fading());
+  EXPECT_FALSE(PadShown()) << "the direction pad came back while the run leaves";
+  ExpectScreenLooksLike("pause_yes_fade_out");  // half faded: the bar where it stopped, the menu buttons
+  int frames = 0;
+  while (!MainMenuIsUp() && frames++ < 300) {
+    EXPECT_EQ(ScriptFrame(), stopped) << "the stage plays under the fade-out";
+    EXPECT_EQ(subtitles->CanvasAlpha(), 0.0f);
+    if (::testing::Test::HasFailure()) break;
+    Step();
+  }
+  EXPECT_TRUE(MainMenuIsUp());
+}
+
 TEST_F(ZoSceneGameMainPauseTest, YesQuitsToTheMenuAndContinueResumesAtTheSavedPosition) {
   Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
   ASSERT_TRUE(StepUntilLine("I stageId : 3", 1, 2500));
-  Steps(60);
+  Steps(90);  // past the stage's fade-in
   const std::vector<uint8_t> afterStage2 = Bytes(Data() / "intermit1.save");
   ASSERT_NE(Pause(), nullptr);
   Tap("MenuSpace");  // Yes
-  ASSERT_TRUE(StepUntil([] { return eng::World::Get().FindComponent<ZoSceneDialog>() == nullptr; }, 200));
+  ASSERT_TRUE(StepUntil([] { return !DialogUp(); }, 200));
+  Step();
   EXPECT_TRUE(Music() == nullptr || !Music()->IsPlaying()) << "the stage's music stops when the run is quit";
   ASSERT_TRUE(StepUntil([&] { return MainMenuIsUp(); }, 300));
   Steps(120);

@@ -1,10 +1,14 @@
 // Trial play on the built game: a set played through from the trial menu on short fixture stages, the
-// result comment, what "record.save" holds afterwards, and quitting from the pause dialog.
+// result comment, what "record.save" holds afterwards, and quitting from the pause dialog; in process, Esc
+// during a stage's fade-in and the on-screen buttons while the set is left.
 #include <nlohmann/json.hpp>
 
 #include <map>
 
-#include "tests/scenes/SceneReplay.h"
+#include "engine/World.h"
+#include "presentation/ScreenFader.h"
+#include "scenes/ZoSceneDialog.h"
+#include "tests/scenes/RunInProcess.h"
 
 namespace scenetest {
 namespace {
@@ -128,6 +132,59 @@ TEST_F(ZoSceneGameTrialTest, PauseThenYesLeavesTheSetForTheMainMenu) {
   EXPECT_NE(r.log.find("I get text:" + mMaster.textZh.at(20100), r.log.find("I stageId : ")), std::string::npos)
       << r.log;
   EXPECT_EQ(CountLines(r.log, "I Record Data Saved."), 1) << r.log;  // only the first start's
+}
+
+// The trial scene played in process on set 0 of fixture stages.
+class ZoSceneGameTrialInProcessTest : public InProcessTest {
+ protected:
+  void BootSet0(int frames) {
+    const MasterData master = ReadMasterData();
+    for (int k = 0; k < 10; ++k) {
+      const std::string text = FixtureStage(1, 0, frames);
+      const std::string name = Name4(master.params.at(100 + k)) + ".xml";
+      WriteBytes(mDir / "overlay/GameScripts" / name, {text.begin(), text.end()});
+    }
+    mFirstStage = std::to_string(master.params.at(100));
+    Boot("ZoSceneGameTrial", 0, {(mDir / "overlay").string()});
+  }
+  static bool Fading() {
+    ScreenFader* fader = ScreenFader::Main();
+    return fader && fader->FadeRunning();
+  }
+  // A dialog that popped keeps its object (disabled) until its pusher destroys it.
+  static bool DialogUp() {
+    ZoSceneDialog* dialog = eng::World::Get().FindComponent<ZoSceneDialog>();
+    return dialog && dialog->Enabled();
+  }
+  static bool PadShown() {
+    eng::Object* buttons = eng::World::Get().Find("OnScreenButtons");
+    eng::Object* inGame = buttons ? buttons->FindChild("InGameButtons") : nullptr;
+    eng::Object* d = inGame ? inGame->FindChild("D") : nullptr;
+    return d && d->ActiveInHierarchy();
+  }
+
+  std::string mFirstStage;
+};
+
+TEST_F(ZoSceneGameTrialInProcessTest, EscDuringTheStageFadeInDoesNotPauseAndYesLeavesWithoutThePad) {
+  BootSet0(600);
+  ASSERT_TRUE(StepUntilLine("I stageId : " + mFirstStage, 1, 1500));
+  ASSERT_TRUE(StepUntil(Fading, 10));
+  Steps(20);
+  ASSERT_TRUE(Fading());
+  Tap("Esc");
+  ASSERT_TRUE(StepUntil([] { return !Fading(); }, 120));
+  Steps(50);
+  EXPECT_FALSE(DialogUp()) << "Esc during the fade-in paused the stage";
+  ExpectScreenLooksLike("trial_stage_after_esc_in_fade_in");  // the stage plays on, no dialog
+  Tap("Esc");
+  Steps(50);
+  ASSERT_TRUE(DialogUp()) << "Esc after the fade-in pauses as usual";
+  Tap("MenuSpace");  // Yes
+  ASSERT_TRUE(StepUntil([] { return !DialogUp(); }, 200));
+  Steps(30);
+  ASSERT_TRUE(Fading());
+  EXPECT_FALSE(PadShown()) << "the direction pad came back while the trial leaves";
 }
 
 }  // namespace

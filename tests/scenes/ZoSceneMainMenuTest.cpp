@@ -42,13 +42,26 @@ TEST_F(ZoSceneMainMenuTest, EntryWhoseSceneCannotOpenLogsOnceAndTheMenuStaysUsab
   ExpectLooksLike(settings, "settings");
 }
 
-TEST_F(ZoSceneMainMenuTest, PressDuringTheFadeInIsTakenOnceItEnds) {
-  // D during the menu's fade-in: one step from the first entry wraps to the settings (two would be Trial).
-  std::string replay = TouchTitle() + At(MENU_READY - 60, "tap MenuD") + At(MENU_READY + 10, "tap MenuSpace");
-  const int settings = MENU_READY + 10 + 150;
-  Result r = Run(replay, settings + 1, std::to_string(settings));
-  ASSERT_EQ(r.status, 0) << r.log;
-  ExpectLooksLike(settings, "settings");
+TEST_F(ZoSceneMainMenuTest, PressesDuringTheFadeInAreRefusedAlike) {
+  // D and Esc together while the menu fades in, from the on-screen buttons or from the keyboard: neither
+  // moves the cursor nor opens the quit dialog once the menu takes input.
+  const int during = MENU_READY - 60;
+  const struct {
+    const char* name;
+    std::string presses;
+  } cases[] = {
+      {"buttons", At(during, "tap MenuD") + At(during, "tap Esc")},
+      {"keys", At(during, "key-down D") + At(during, "key-down Escape") + At(during + 2, "key-up D") +
+                   At(during + 2, "key-up Escape")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int menu = MENU_READY + 60;
+    Result r = Run(TouchTitle() + c.presses, menu + 1, std::to_string(menu));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ExpectLooksLike(menu, "main_menu");  // the cursor on the first entry, no dialog
+    EXPECT_EQ(CountLines(r.log, "I back button!"), 0) << r.log;
+  }
 }
 
 TEST_F(ZoSceneMainMenuTest, SpaceDuringTheDialogSlideInAnswersYesOnce) {
