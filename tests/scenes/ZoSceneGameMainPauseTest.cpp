@@ -144,7 +144,7 @@ TEST_F(ZoSceneGameMainPauseTest, YesKeepsTheStagePausedAndTheSubtitleHiddenWhile
   const int stopped = ScriptFrame();
   Tap("MenuSpace");  // Yes
   ASSERT_TRUE(StepUntil([] { return !DialogUp(); }, 200));
-  Step();  // the run reads the answer
+  Steps(1);  // the run reads the answer (and the frame is drawn)
   EXPECT_EQ(subtitles->CanvasAlpha(), 0.0f) << "the pause subtitle came back after Yes";
   ExpectScreenLooksLike("pause_yes_no_subtitle");
   Steps(30);
