@@ -369,6 +369,7 @@ bool FrameStep::Step(const std::function<void()>& input) {
   ApplyReplay(mEvents, mNext, frame, mPendingRelease);
   if (input) input();
   Http::Deliver();
+  Platform::ReapChildren();
   // 2-10. Drawing changes no game state, so a headless run leaves out the frames nobody looks at.
   mDrawn = !o.headless || o.drawEveryFrame || mDrawNext || ScreenshotDue(o, frame);
   mDrawNext = false;

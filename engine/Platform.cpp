@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -21,6 +21,7 @@ struct State {
   bool quit = false;
   bool headless = false;
   std::string urlOpener = "xdg-open";
+  std::vector<pid_t> children;  // URL openers not yet waited for
 };
 State& S() {
   static State s;
@@ -64,16 +65,17 @@ bool OpenUrl(const std::string& url) {
     Log::Warning("open url: " + opener + " not available");
     return false;
   }
-  // Waited for on a thread of its own: the opener may run for a while, and the frame never waits for it.
-  try {
-    std::thread([pid] {
-      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
-  } catch (const std::system_error&) {
-    Log::Warning("open url: cannot wait for " + opener + "; it stays a zombie until the game exits");
-  }
+  S().children.push_back(pid);  // reaped by ReapChildren, once a frame
   return true;
+}
+
+void ReapChildren() {
+  auto& kids = S().children;
+  for (size_t i = 0; i < kids.size();) {
+    const pid_t r = ::waitpid(kids[i], nullptr, WNOHANG);
+    if (r == kids[i] || (r < 0 && errno == ECHILD)) kids.erase(kids.begin() + static_cast<long>(i));
+    else ++i;
+  }
 }
 
 void SetUrlOpenerForTest(const std::string& program) { S().urlOpener = program.empty() ? "xdg-open" : program; }

@@ -9,9 +9,11 @@ const std::string& DataDir();
 void SetDataDir(const std::string& dir);
 // The data-folder name used when no folder was set ("app" until the program names one; empty: kept).
 void SetDataFolderName(const std::string& name);
-// Opens a URL in the browser (xdg-open with the URL as its one argument, no shell; a thread waits for it, so
-// no zombie stays); headless runs only log it. Only http(s) URLs.
+// Opens a URL in the browser (xdg-open with the URL as its one argument, no shell); headless runs only log
+// it. Only http(s) URLs.
 bool OpenUrl(const std::string& url);
+// Waits, without blocking, for URL openers that have exited, so none stays a zombie; once a frame.
+void ReapChildren();
 // Tests run another program in place of xdg-open (empty: xdg-open again).
 void SetUrlOpenerForTest(const std::string& program);
 // Ends the run after the current frame, exit status 0.

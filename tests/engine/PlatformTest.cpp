@@ -69,7 +69,10 @@ TEST(PlatformTest, OpenedUrlReachesTheOpenerAsOneArgumentAndLeavesNoZombie) {
   EXPECT_EQ(count, "1");
   EXPECT_EQ(arg, url);
   EXPECT_FALSE(std::filesystem::exists(dir + "/shell"));
-  EXPECT_TRUE(WaitFor([] { return Zombies() == 0; })) << "the opener was not waited for";
+  EXPECT_TRUE(WaitFor([] {
+    eng::Platform::ReapChildren();  // as each frame does
+    return Zombies() == 0;
+  })) << "the opener was not waited for";
   std::filesystem::remove_all(dir);
 }
 
