@@ -49,10 +49,9 @@ void ZoSceneGameExtra::OnFirstUpdate() {
   mState.ChangeState(&ZoSceneGameExtra::StateStageMain, this);
 }
 
-void ZoSceneGameExtra::OnFrame() {
-  if (ZoGameEngine* engine = mGameEngine.Get()) engine->Pause(false);
-  mState.Execute();
-}
+// The runner is paused on Esc and resumed after No by the stage routine alone, so it stays paused from Yes
+// in the pause dialog until the scene has left.
+void ZoSceneGameExtra::OnFrame() { mState.Execute(); }
 
 int ZoSceneGameExtra::StateStageMain() {
   ZoGameEngine* engine = mGameEngine.Get();
@@ -85,11 +84,13 @@ int ZoSceneGameExtra::StateStageMain() {
       }
       break;
     case 3:
-      if (ZoSceneUtil::TakeDialogYes(*this)) {
+      if (ZoSceneUtil::DialogYes(*this)) {
+        // The popped dialog stays with the scene (the menu buttons, not the direction pad) until it leaves.
         StopAllAudio();
         mSceneResult = Result::Return;
         mState.ChangeState(&ZoSceneGameExtra::StateLeave, this);
       } else {
+        ZoSceneUtil::CloseDialog(*this);
         ZoSceneUtil::EnableSoftKeys(true);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(false);
         mState.ChangeState(&ZoSceneGameExtra::StateStageMain, this);

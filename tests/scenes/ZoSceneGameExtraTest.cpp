@@ -56,9 +56,11 @@ TEST_F(ZoSceneGameExtraTest, NewBestIsStoredAtItsOffsetAndTheSameScoreAgainIsNot
 TEST_F(ZoSceneGameExtraTest, QuitFromThePauseDialogStoresNoScore) {
   const std::string replay =
       StartRope() + At(JUMP_FROM, "press Space") + At(900, "tap Esc") + At(960, "tap MenuSpace");
-  Result r = Run(replay, 1300, "", "--seed 1 --start-scene ZoSceneExtraMenu");
+  Result r = Run(replay, 1300, "975", "--seed 1 --start-scene ZoSceneExtraMenu");
   ASSERT_EQ(r.status, 0) << r.log;
   EXPECT_EQ(CountLines(r.log, "I dialog"), 1) << r.log;
+  // Leaving after Yes: the rope stands still under the fade-out, and the menu buttons stay, not the pad.
+  ExpectLooksLike(975, "extra_pause_yes_fade_out");
   EXPECT_EQ(r.log.find("I new record!"), std::string::npos) << r.log;
   EXPECT_EQ(CountLines(r.log, "I Record Data Saved."), 1) << r.log;  // only the first start's
   // Back on the extra menu: its title again, and a fresh preview of the first entry.
