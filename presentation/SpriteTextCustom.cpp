@@ -1,5 +1,7 @@
 #include "presentation/SpriteTextCustom.h"
 
+#include <utility>
+
 #include "core/ZoLocalization.h"
 #include "core/ZoSharedRes.h"
 #include "engine/Log.h"
@@ -9,7 +11,8 @@
 #include "presentation/StaticManager.h"
 
 const std::u32string SpriteTextCustom::VerticalChar =
-    U"\u30FC\uFF5E\u2026\u3001\u3002\u2192\u300C\u300D\u2014\uFF0D-~(){}\uFF08\uFF09\uFF5B\uFF5D\u300A\u300B";
+    U"\u30FC\uFF5E\u2026\u3001\u3002\u2192\u2014\uFF0D-~(){}\uFF08\uFF09\uFF5B\uFF5D\u300A\u300B";
+const std::u32string SpriteTextCustom::QuarterTurnChar = U"\u300C\u300D";
 
 void SpriteTextCustom::OnCreate() {
   mMesh = std::make_shared<eng::Mesh>();
@@ -127,6 +130,22 @@ void SpriteTextCustom::OnChar(char32_t c) {
         const float dx = v[i].x - cx;
         const float dy = v[i].y - cy;
         v[i] = eng::Vec3(cx - dy, cy - dx, 0);
+      }
+    } else if (Vertical && QuarterTurnChar.find(c) != std::u32string::npos) {
+      // A quarter turn clockwise about the cell's centre, (dx, dy) -> (dy, -dx): the corner of 「 goes from
+      // the top left of its ink to the top right, as in its vertical form. The quad is written as the
+      // diagonal mirror of the glyph turned upside down, moved into the turned place: the same quad with its
+      // corners in another order, which SDL's software renderer draws the right way round (it draws a
+      // quad written as a turn flipped).
+      const float cx = px + cw * 0.5f;
+      const float cy = py + ch * 0.5f;
+      const float shift = v[0].y + v[2].y - 2 * cy;  // twice the ink's centre above the cell's
+      std::swap(uv[0], uv[2]);
+      std::swap(uv[1], uv[3]);
+      for (int i = 0; i < 4; ++i) {
+        const float dx = v[i].x - cx;
+        const float dy = v[i].y - cy;
+        v[i] = eng::Vec3(cx - dy + shift, cy - dx, 0);
       }
     }
   } else {

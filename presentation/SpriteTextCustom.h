@@ -23,8 +23,11 @@ class SpriteTextCustom : public Sprite {
   bool Vertical = false;
   SpriteAnchor AnchorX = SpriteAnchor::Middle;
   SpriteAnchor AnchorY = SpriteAnchor::Middle;
-  // Characters turned in vertical writing (bars, brackets, arrows, small marks).
+  // Characters mirrored across the cell's diagonal in vertical writing (bars, brackets, arrows, small marks).
   static const std::u32string VerticalChar;
+  // Characters given a quarter turn clockwise in vertical writing (the corner brackets, which the mirror
+  // would leave as they are).
+  static const std::u32string QuarterTurnChar;
   int CursorIndex = 0;               // glyph slots written by the last build
 
   // Rebuilds the whole mesh; nothing while there is no ready font.

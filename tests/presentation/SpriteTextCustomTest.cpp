@@ -130,7 +130,26 @@ TEST_F(SpriteTextCustomTest, VerticalWritingTurnsOnlyTheListedCharacters) {
   auto* a = MakeText("A", true, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
   EXPECT_EQ(Box(a, 0), eng::Rect(0, -12, 12, 12));
   EXPECT_EQ(a->Vertices()[0], Vec3(0, -12, 0));
-  EXPECT_EQ(SpriteTextCustom::VerticalChar.size(), 22u);
+  EXPECT_EQ(SpriteTextCustom::VerticalChar.size(), 20u);
+}
+
+TEST_F(SpriteTextCustomTest, VerticalWritingTurnsTheCornerBracketAQuarterClockwise) {
+  // The bracket's ink is 12 x 24 font units in the upper left, (2, 3) + (4, 8) inside a horizontal cell.
+  auto* h = MakeText("「", false, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+  EXPECT_EQ(Box(h, 0), eng::Rect(2, 3, 4, 8));
+  // Vertical cell at (0, -12): the ink lies along the top, towards the right, as in the form ﹁ (the
+  // diagonal mirror would have left it in the upper left, at (1, -6)).
+  auto* v = MakeText("「", true, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+  EXPECT_EQ(Box(v, 0), eng::Rect(3, -6, 8, 4));
+  // Turned, not mirrored: the glyph's top-left texel lands on the top right, its bottom-left on the top left.
+  const auto cornerOf = [&](Vec2 uv) {
+    for (size_t i = 0; i < 4; ++i)
+      if (v->UVs()[i] == uv) return v->Vertices()[i];
+    return Vec3(-99, -99, 0);
+  };
+  EXPECT_EQ(cornerOf(h->UVs()[2]), Vec3(11, -2, 0));
+  EXPECT_EQ(cornerOf(h->UVs()[0]), Vec3(3, -2, 0));
+  EXPECT_EQ(cornerOf(h->UVs()[3]), Vec3(11, -6, 0));
 }
 
 TEST_F(SpriteTextCustomTest, FullwidthTildeFallsBackToWaveDash) {
