@@ -152,6 +152,30 @@ TEST_F(SpriteTextCustomTest, VerticalWritingTurnsTheCornerBracketAQuarterClockwi
   EXPECT_EQ(cornerOf(h->UVs()[3]), Vec3(11, -6, 0));
 }
 
+TEST_F(SpriteTextCustomTest, DigitsOfANumberInARowAdvanceByTheirOwnWidth) {
+  struct Case {
+    const char* text;
+    bool vertical;
+    float width;                 // of the boundary along the row
+    std::vector<float> inkLeft;  // left edge of each glyph's ink
+  };
+  // At 12-pixel cells a digit advances 6 and its ink starts 1 into its advance (4 into a whole cell).
+  const Case cases[] = {
+      {"12A", false, 24, {1, 7, 12}},
+      {"A121", false, 30, {0, 13, 19, 25}},
+      {"1A2", false, 36, {4, 12, 28}},  // a lone digit keeps its cell
+      {"12\n1", false, 12, {1, 7, 4}},
+      {"12", true, 24, {4, 4}},         // columns keep their cells
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* t = MakeText(c.text, c.vertical, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+    EXPECT_EQ(t->BoundarySize().x, c.width);
+    ASSERT_EQ(t->CursorIndex, static_cast<int>(c.inkLeft.size()));
+    for (size_t k = 0; k < c.inkLeft.size(); ++k) EXPECT_EQ(Box(t, k).x, c.inkLeft[k]) << "slot " << k;
+  }
+}
+
 TEST_F(SpriteTextCustomTest, FullwidthTildeFallsBackToWaveDash) {
   auto* t = MakeText("～", false);
   EXPECT_EQ(presentation_test::CountLinesContaining("cannot be found"), 0);
