@@ -155,10 +155,9 @@ void SpriteTextCustom::OnChar(char32_t c, float advance) {
       }
     } else if (Vertical && QuarterTurnChar.find(c) != std::u32string::npos) {
       // A quarter turn clockwise about the cell's centre, (dx, dy) -> (dy, -dx): the corner of 「 goes from
-      // the top left of its ink to the top right, as in its vertical form. The quad is written as the
-      // diagonal mirror of the glyph turned upside down, moved into the turned place: the same quad with its
-      // corners in another order, which SDL's software renderer draws the right way round (it draws a
-      // quad written as a turn flipped).
+      // the top left of its ink to the top right, as in its vertical form. SDL's software renderer draws a
+      // quad whose corners are listed as that turn upside down; so the same quad is written with its corners
+      // in the mirror's order: the diagonal mirror of the glyph turned upside down, moved into the turned place.
       const float cx = px + cw * 0.5f;
       const float cy = py + ch * 0.5f;
       const float shift = v[0].y + v[2].y - 2 * cy;  // twice the ink's centre above the cell's
