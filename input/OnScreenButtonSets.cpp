@@ -1,6 +1,7 @@
 #include "input/OnScreenButtonSets.h"
 
 #include "engine/World.h"
+#include "input/OnScreenButtonHint.h"
 #include "library/Utility/Register.h"
 
 namespace {
@@ -16,8 +17,17 @@ void SetActive(eng::Object* o, bool on) {
 }  // namespace
 
 void OnScreenButtonSets::Apply() {
-  const bool menu = AnyActive(MenuScenes);
-  const bool pad = !menu && !AnyActive(NoPadScenes);
+  bool menu = AnyActive(MenuScenes);
+  bool pad = !AnyActive(NoPadScenes);
+  bool space = true;
+  for (const OnScreenButtonHint* hint : eng::World::Get().FindComponents<OnScreenButtonHint>()) {
+    if (!hint->Enabled() || hint->Obj().Doomed()) continue;
+    menu = menu || hint->Menu;
+    pad = pad && hint->Pad;
+    space = space && hint->Space;
+  }
+  pad = pad && !menu;
+  space = space && !menu;
   SetActive(MenuButtons.Get(), menu);
   eng::Object* inGame = InGameButtons.Get();
   if (!inGame) return;
@@ -28,7 +38,7 @@ void OnScreenButtonSets::Apply() {
     if (b->Name() == "Esc") continue;
     bool isPad = false;
     for (auto& n : PadButtonNames) isPad = isPad || b->Name() == n;
-    SetActive(b, isPad ? pad : !menu);
+    SetActive(b, isPad ? pad : space);
   }
 }
 

@@ -1,6 +1,7 @@
 // Shows the on-screen button set the screens below it call for: the menu set (MenuA, MenuSpace, MenuD)
 // while a menu or dialog is up, else the in-game set; the direction pad only where a stage can be played.
-// Scenes are named by their templates as instantiated ("<template>(Clone)").
+// Scenes are named by their templates as instantiated ("<template>(Clone)"); an OnScreenButtonHint on a
+// screen's object asks for the menu set or leaves out the pad or Space as well.
 #pragma once
 #include <string>
 #include <vector>

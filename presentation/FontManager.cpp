@@ -55,6 +55,11 @@ bool FontManager::TryGetRectOf(char32_t c, eng::Rect& rect, eng::Rect& glyphRect
   return true;
 }
 
+int FontManager::AdvanceOf(char32_t c) {
+  const ChrRect* r = Find(c);
+  return r ? r->width : 0;
+}
+
 std::shared_ptr<GlyphFont> FontManager::TemplateTextFont(const eng::Template& tpl) {
   auto comps = tpl.root.find("components");
   if (comps == tpl.root.end() || !comps->is_array()) return nullptr;

@@ -28,6 +28,8 @@ class FontManager : public eng::Component {
   // Atlas rectangle (uv) and glyph box inside a cell of baseFontSize units, measured from the cell's bottom.
   // A missing U+FF5E falls back to U+301C. False (both zero) when the table lacks the character.
   bool TryGetRectOf(char32_t c, eng::Rect& rect, eng::Rect& glyphRect);
+  // The advance of the character in font units (baseFontSize is a whole cell); 0 when the table lacks it.
+  int AdvanceOf(char32_t c);
 
   // The textFont that a font template declares on its root's FontManager; null when none.
   static std::shared_ptr<GlyphFont> TemplateTextFont(const eng::Template& tpl);

@@ -1,5 +1,8 @@
 #include "presentation/SpriteTextCustom.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/ZoLocalization.h"
 #include "core/ZoSharedRes.h"
 #include "engine/Log.h"
@@ -9,7 +12,8 @@
 #include "presentation/StaticManager.h"
 
 const std::u32string SpriteTextCustom::VerticalChar =
-    U"\u30FC\uFF5E\u2026\u3001\u3002\u2192\u300C\u300D\u2014\uFF0D-~(){}\uFF08\uFF09\uFF5B\uFF5D\u300A\u300B";
+    U"\u30FC\uFF5E\u2026\u3001\u3002\u2192\u2014\uFF0D-~(){}\uFF08\uFF09\uFF5B\uFF5D\u300A\u300B";
+const std::u32string SpriteTextCustom::QuarterTurnChar = U"\u300C\u300D";
 
 void SpriteTextCustom::OnCreate() {
   mMesh = std::make_shared<eng::Mesh>();
@@ -32,20 +36,28 @@ void SpriteTextCustom::OnFirstUpdate() {
   UpdateAll();
 }
 
-void SpriteTextCustom::SetupBoundary(const std::u32string& text) {
+namespace {
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+}  // namespace
+
+void SpriteTextCustom::SetupBoundary(const std::u32string& text, const std::vector<float>& advances) {
   mLineMax = 1;
   mCharMax = 0;
   int run = 0;
-  for (char32_t c : text) {
-    if (c == U'\n') {
+  float length = 0;     // of the current line along the writing direction
+  float longest = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') {
       ++mLineMax;
       run = 0;
-    } else if (++run > mCharMax) {
-      mCharMax = run;
+      length = 0;
+      continue;
     }
+    length += (run > 0 ? CharacterSpan.x : 0) + advances[i];
+    longest = std::max(longest, length);
+    mCharMax = std::max(mCharMax, ++run);
   }
-  mBoundarySize = eng::Vec2((CharacterSize.x + CharacterSpan.x) * static_cast<float>(mCharMax) - CharacterSpan.x,
-                            (CharacterSize.y + CharacterSpan.y) * static_cast<float>(mLineMax) - CharacterSpan.y);
+  mBoundarySize = eng::Vec2(longest, (CharacterSize.y + CharacterSpan.y) * static_cast<float>(mLineMax) - CharacterSpan.y);
 }
 
 void SpriteTextCustom::UpdateAll() {
@@ -66,7 +78,20 @@ void SpriteTextCustom::UpdateAll() {
   mColors.assign(4 * n, eng::Color(0, 0, 0, 0));
   mTriangles.assign(6 * n, 0);
 
-  SetupBoundary(text);
+  // A whole cell per character; in a row, the digits of a number of two or more advance by their own width.
+  std::vector<float> advances(n, CharacterSize.x);
+  if (!Vertical) {
+    const float scale = CharacterSize.x / static_cast<float>(font->baseFontSize);
+    for (size_t i = 0; i < n;) {
+      size_t end = i;
+      while (end < n && IsDigit(text[end])) ++end;
+      if (end - i >= 2)
+        for (size_t k = i; k < end; ++k)
+          if (const int w = font->AdvanceOf(text[k]); w > 0) advances[k] = std::min(CharacterSize.x, w * scale);
+      i = end > i ? end : i + 1;
+    }
+  }
+  SetupBoundary(text, advances);
   CursorIndex = 0;
   const float bw = mBoundarySize.x;
   const float bh = mBoundarySize.y;
@@ -78,7 +103,7 @@ void SpriteTextCustom::UpdateAll() {
     mInitCursorPos = eng::Vec2(Offset.x - ax, ay + Offset.y - CharacterSize.y);
   mCursorPos = mInitCursorPos;
 
-  for (char32_t c : text) OnChar(c);
+  for (size_t i = 0; i < n; ++i) OnChar(text[i], advances[i]);
 
   mMesh->vertices = mVertices;
   mMesh->colors = mColors;
@@ -90,7 +115,7 @@ void SpriteTextCustom::UpdateAll() {
   }
 }
 
-void SpriteTextCustom::OnChar(char32_t c) {
+void SpriteTextCustom::OnChar(char32_t c, float advance) {
   const float cw = CharacterSize.x;
   const float ch = CharacterSize.y;
   if (c == U'\n') {
@@ -102,7 +127,7 @@ void SpriteTextCustom::OnChar(char32_t c) {
   }
   const size_t k = static_cast<size_t>(CursorIndex);
   if (4 * k + 3 >= mVertices.size()) return;  // more characters than slots: cannot happen, guards the arrays
-  const float px = mCursorPos.x;
+  const float px = mCursorPos.x - (cw - advance) * 0.5f;  // the glyph is centred in its advance
   const float py = mCursorPos.y;
   eng::Vec3* v = &mVertices[4 * k];
   eng::Vec2* uv = &mUVs[4 * k];
@@ -128,6 +153,21 @@ void SpriteTextCustom::OnChar(char32_t c) {
         const float dy = v[i].y - cy;
         v[i] = eng::Vec3(cx - dy, cy - dx, 0);
       }
+    } else if (Vertical && QuarterTurnChar.find(c) != std::u32string::npos) {
+      // A quarter turn clockwise about the cell's centre, (dx, dy) -> (dy, -dx): the corner of 「 goes from
+      // the top left of its ink to the top right, as in its vertical form. SDL's software renderer draws a
+      // quad whose corners are listed as that turn upside down; so the same quad is written with its corners
+      // in the mirror's order: the diagonal mirror of the glyph turned upside down, moved into the turned place.
+      const float cx = px + cw * 0.5f;
+      const float cy = py + ch * 0.5f;
+      const float shift = v[0].y + v[2].y - 2 * cy;  // twice the ink's centre above the cell's
+      std::swap(uv[0], uv[2]);
+      std::swap(uv[1], uv[3]);
+      for (int i = 0; i < 4; ++i) {
+        const float dx = v[i].x - cx;
+        const float dy = v[i].y - cy;
+        v[i] = eng::Vec3(cx - dy + shift, cy - dx, 0);
+      }
     }
   } else {
     eng::Log::Warning("the character " + GlyphUtf8::Encode(c) + " cannot be found.");
@@ -144,7 +184,7 @@ void SpriteTextCustom::OnChar(char32_t c) {
   if (Vertical)
     mCursorPos.y -= ch + CharacterSpan.y;
   else
-    mCursorPos.x += cw + CharacterSpan.x;
+    mCursorPos.x += advance + CharacterSpan.x;
   ++CursorIndex;
 }
 

@@ -1,5 +1,7 @@
 // Glyph text: one mesh of quads cut from a font atlas, in rows (horizontal) or in columns read top to
 // bottom and right to left (vertical). Owners set Text or the other fields and call UpdateAll.
+// Every character takes a whole cell, except in a row a run of two or more digits: those advance by their
+// own width, so that a number reads as one.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,8 +25,11 @@ class SpriteTextCustom : public Sprite {
   bool Vertical = false;
   SpriteAnchor AnchorX = SpriteAnchor::Middle;
   SpriteAnchor AnchorY = SpriteAnchor::Middle;
-  // Characters turned in vertical writing (bars, brackets, arrows, small marks).
+  // Characters mirrored across the cell's diagonal in vertical writing (bars, brackets, arrows, small marks).
   static const std::u32string VerticalChar;
+  // Characters given a quarter turn clockwise in vertical writing (the corner brackets, which the mirror
+  // would leave as they are).
+  static const std::u32string QuarterTurnChar;
   int CursorIndex = 0;               // glyph slots written by the last build
 
   // Rebuilds the whole mesh; nothing while there is no ready font.
@@ -48,10 +53,11 @@ class SpriteTextCustom : public Sprite {
  protected:
   void OnCreate() override;
   void OnFirstUpdate() override;
-  void OnChar(char32_t c);
+  // Lays one character out; `advance` is how far the pen moves along a row (the cell width or less).
+  void OnChar(char32_t c, float advance);
 
  private:
-  void SetupBoundary(const std::u32string& text);
+  void SetupBoundary(const std::u32string& text, const std::vector<float>& advances);
 
   eng::Vec2 mCursorPos{0, 0};
   eng::Vec2 mInitCursorPos{0, 0};

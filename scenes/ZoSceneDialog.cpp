@@ -4,10 +4,12 @@
 #include "core/ZoText.h"
 #include "engine/Log.h"
 #include "input/GuiButton.h"
+#include "input/OnScreenButtonHint.h"
 #include "input/Q_MenuBtn.h"
 #include "input/ZoButtonLabeled.h"
 #include "library/Utility/CoroutineCommon.h"
 #include "library/Utility/Register.h"
+#include "presentation/OverlayCamera.h"
 #include "presentation/SpriteTextCustom.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneUtil.h"
@@ -45,7 +47,11 @@ void ZoSceneDialog::OnFirstUpdate() {
   if (GuiButton* yes = mButtonYes.Get()) yes->ButtonSelected.Add([this](GuiButton* b) { OnYes(b); });
   if (GuiButton* no = mButtonNo.Get()) no->ButtonSelected.Add([this](GuiButton* b) { OnNo(b); });
 
-  if (eng::Object* box = mDialogBox.Get()) box->SetLocalPosition(mStartPosition);
+  if (eng::Object* box = mDialogBox.Get()) {
+    box->SetLocalPosition(mStartPosition);
+    // The box slides over the on-screen buttons; the dimming stays under them.
+    OverlayCamera::PutOnLayer(box);
+  }
   mState.ChangeState(&ZoSceneDialog::StateEnter, this);
   mButtons.clear();
   mButtons.push_back(mButtonYes);
@@ -93,6 +99,8 @@ int ZoSceneDialog::StateLeave() {
   switch (mState.Sequence()) {
     case 0: {
       SetButtonsEnabled(false);
+      // Answered: the screen below gets its on-screen buttons back while the box slides away.
+      if (OnScreenButtonHint* hint = GetComponent<OnScreenButtonHint>()) hint->SetEnabled(false);
       eng::Object* box = mDialogBox.Get();
       Slide(box ? box->LocalPosition() : mEndPosition, mStartPosition, DARK_DIM, DARK_CLEAR);
       RestoreSubtitle();

@@ -1,12 +1,18 @@
 #include "scenes/ZoSceneMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ZoAudioManager.h"
+#include "core/ZoLocalization.h"
 #include "input/GuiButtonGroup.h"
 #include "input/GuiScrollList.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_MenuBtn.h"
 #include "input/ZoButtonLabeled.h"
 #include "library/Utility/Register.h"
+#include "presentation/GlyphUtf8.h"
+#include "presentation/SpriteTextCustom.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneUtil.h"
 
@@ -16,10 +22,30 @@ constexpr float TITLE_RUBY_OFFSET = 10;
 void PlayCursorSound() {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot("se_cursor");
 }
+
+// Shrinks the cells of a vertical text, in whole pixels, until its longest column is at most maxLength long
+// (the text need not be built yet: its font may still be on the way).
+void FitColumn(SpriteTextCustom* text, float maxLength) {
+  if (!text || maxLength <= 0) return;
+  int n = 0;
+  int run = 0;
+  for (char32_t c : GlyphUtf8::Decode(text->Text)) {
+    run = c == U'\n' ? 0 : run + 1;
+    n = std::max(n, run);
+  }
+  if (n == 0) return;
+  const float span = text->CharacterSpan.y * static_cast<float>(n - 1);
+  if (text->CharacterSize.y * static_cast<float>(n) + span <= maxLength) return;
+  const float cell = std::floor((maxLength - span) / static_cast<float>(n));
+  text->CharacterSize = eng::Vec2(cell, cell);
+  text->UpdateAll();
+}
 }  // namespace
 
 void ZoSceneMenu::SetupMenu(const std::string& titleLabel, int titleTextId, std::vector<GuiUserDataPtr> entries) {
   ZoUtil::SetMenuTitleText(GetObject(), titleLabel, titleTextId, TITLE_RUBY_OFFSET);
+  if (ZoLocalization::IsVerticalWritingLanguage())
+    FitColumn(ZoUtil::GetComponentInChild<SpriteTextCustom>(GetObject(), titleLabel), TitleColumnMax);
   GuiScrollList* list = MainList.Get();
   if (list) {
     list->SetDataSet(std::move(entries));
@@ -115,4 +141,5 @@ int ZoSceneMenu::StateLeave() {
 ZO_REGISTER(ZoSceneMenu) {
   Base<ZoScene>("ZoScene");
   Field("MainList", &ZoSceneMenu::MainList);
+  Field("TitleColumnMax", &ZoSceneMenu::TitleColumnMax);
 }

@@ -16,6 +16,8 @@ class GuiScrollList;
 class ZoSceneMenu : public ZoScene {
  public:
   eng::Ref<GuiScrollList> MainList;
+  // Pixels a vertical title may run down its plate; a longer one is drawn smaller to fit.
+  float TitleColumnMax = 208;
 
   void OnFrame() override;
 

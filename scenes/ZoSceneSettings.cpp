@@ -219,9 +219,8 @@ int ZoSceneSettings::StateHowToPlay() {
     case 2: {
       ZoGameEngine* engine = mGameEngine.Get();
       if (engine && engine->Running()) break;
+      // Every row comes back: the cursor steps over all of them.
       SetChildrenActive("buttonGroup", true);
-      for (const char* hidden : {"buttonGroup/btn0", "buttonGroup/btn1", "buttonGroup/sep0", "buttonGroup/sep1"})
-        if (eng::Object* obj = ZoUtil::FindChild(GetObject(), hidden)) obj->SetActive(false);
       SetChildrenActive("navi", true);
       mState.ChangeState(&ZoSceneSettings::StateEnter, this);
       break;

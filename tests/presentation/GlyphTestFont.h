@@ -22,13 +22,17 @@ inline nlohmann::json Glyph(int id, int w, int h, int xofs, int yofs, int width,
           {"uvX", uvX}, {"uvY", uvY}, {"uvW", 0.125f}, {"uvH", 0.25f}};
 }
 
-// Cell-filling A, B, C; a flat bar U+30FC; a wave dash U+301C but no fullwidth tilde; a space.
+// Cell-filling A, B, C; a flat bar U+30FC; a wave dash U+301C but no fullwidth tilde; a corner bracket
+// U+300C inked in the cell's upper left; digits 1 and 2 half a cell wide (12 units of ink, 3 from the left
+// of an 18-unit advance); a space.
 inline nlohmann::json CellTable() {
   return {{"baseFontSize", 36},
           {"chrRects",
            {Glyph('A', 36, 36, 0, 0, 36, 0.1f, 0.1f), Glyph('B', 36, 36, 0, 0, 36, 0.2f, 0.1f),
             Glyph('C', 36, 36, 0, 0, 36, 0.3f, 0.1f), Glyph(0x30FC, 30, 6, 3, 15, 36, 0.4f, 0.1f),
-            Glyph(0x301C, 30, 9, 3, 12, 36, 0.5f, 0.1f), Glyph(' ', 0, 0, 0, 0, 18)}}};
+            Glyph(0x301C, 30, 9, 3, 12, 36, 0.5f, 0.1f), Glyph(0x300C, 12, 24, 6, 3, 36, 0.6f, 0.1f),
+            Glyph('1', 12, 36, 3, 0, 18, 0.7f, 0.1f), Glyph('2', 12, 36, 3, 0, 18, 0.8f, 0.1f),
+            Glyph(' ', 0, 0, 0, 0, 18)}}};
 }
 
 // Glyphs 'a'..'z' 10 x 10 advancing 10 at a base size of 10, a blank space of 10: at font size s and

@@ -130,7 +130,50 @@ TEST_F(SpriteTextCustomTest, VerticalWritingTurnsOnlyTheListedCharacters) {
   auto* a = MakeText("A", true, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
   EXPECT_EQ(Box(a, 0), eng::Rect(0, -12, 12, 12));
   EXPECT_EQ(a->Vertices()[0], Vec3(0, -12, 0));
-  EXPECT_EQ(SpriteTextCustom::VerticalChar.size(), 22u);
+  EXPECT_EQ(SpriteTextCustom::VerticalChar.size(), 20u);
+}
+
+TEST_F(SpriteTextCustomTest, VerticalWritingTurnsTheCornerBracketAQuarterClockwise) {
+  // The bracket's ink is 12 x 24 font units in the upper left, (2, 3) + (4, 8) inside a horizontal cell.
+  auto* h = MakeText("「", false, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+  EXPECT_EQ(Box(h, 0), eng::Rect(2, 3, 4, 8));
+  // Vertical cell at (0, -12): the ink lies along the top, towards the right, as in the form ﹁ (the
+  // diagonal mirror would have left it in the upper left, at (1, -6)).
+  auto* v = MakeText("「", true, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+  EXPECT_EQ(Box(v, 0), eng::Rect(3, -6, 8, 4));
+  // Turned, not mirrored: the glyph's top-left texel lands on the top right, its bottom-left on the top left.
+  const auto cornerOf = [&](Vec2 uv) {
+    for (size_t i = 0; i < 4; ++i)
+      if (v->UVs()[i] == uv) return v->Vertices()[i];
+    return Vec3(-99, -99, 0);
+  };
+  EXPECT_EQ(cornerOf(h->UVs()[2]), Vec3(11, -2, 0));
+  EXPECT_EQ(cornerOf(h->UVs()[0]), Vec3(3, -2, 0));
+  EXPECT_EQ(cornerOf(h->UVs()[3]), Vec3(11, -6, 0));
+}
+
+TEST_F(SpriteTextCustomTest, DigitsOfANumberInARowAdvanceByTheirOwnWidth) {
+  struct Case {
+    const char* text;
+    bool vertical;
+    float width;                 // of the boundary along the row
+    std::vector<float> inkLeft;  // left edge of each glyph's ink
+  };
+  // At 12-pixel cells a digit advances 6 and its ink starts 1 into its advance (4 into a whole cell).
+  const Case cases[] = {
+      {"12A", false, 24, {1, 7, 12}},
+      {"A121", false, 30, {0, 13, 19, 25}},
+      {"1A2", false, 36, {4, 12, 28}},  // a lone digit keeps its cell
+      {"12\n1", false, 12, {1, 7, 4}},
+      {"12", true, 24, {4, 4}},         // columns keep their cells
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* t = MakeText(c.text, c.vertical, SpriteAnchor::Minimum, SpriteAnchor::Minimum);
+    EXPECT_EQ(t->BoundarySize().x, c.width);
+    ASSERT_EQ(t->CursorIndex, static_cast<int>(c.inkLeft.size()));
+    for (size_t k = 0; k < c.inkLeft.size(); ++k) EXPECT_EQ(Box(t, k).x, c.inkLeft[k]) << "slot " << k;
+  }
 }
 
 TEST_F(SpriteTextCustomTest, FullwidthTildeFallsBackToWaveDash) {

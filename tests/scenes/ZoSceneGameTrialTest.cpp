@@ -84,8 +84,10 @@ TEST_F(ZoSceneGameTrialTest, SetPlaysItsStagesInOrderShowsTheCommentAndBooksOnly
   WriteSet(SET, SUCCESSES, /*secretAt=*/0, /*frames=*/30);
   // A moves the cursor from the first set to the second; Space chooses it.
   const std::string replay = At(MENU_IN, "tap MenuA") + At(MENU_IN + 10, "tap MenuSpace");
-  Result r = Run(replay, 5200, "", WithOverlay());
+  constexpr int RESULT_UP = 4300;  // the result script shows the comment
+  Result r = Run(replay, 5200, std::to_string(RESULT_UP), WithOverlay());
   ASSERT_EQ(r.status, 0) << r.log;
+  ExpectLooksLike(RESULT_UP, "trial_result");  // the comment with Esc alone: the pad and Space do nothing here
 
   std::vector<std::string> expected;
   for (int k = 0; k < 10; ++k) expected.push_back(std::to_string(mMaster.params.at(110 + k)));

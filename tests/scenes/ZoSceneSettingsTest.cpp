@@ -51,6 +51,20 @@ TEST_F(ZoSceneSettingsTest, EraseWithYesWritesTheDefaultFilesAndRestartsAtTheTit
   ExpectLooksLike(menu, "main_menu");  // back to three entries
 }
 
+TEST_F(ZoSceneSettingsTest, AfterHowToPlayEveryRowIsBackAndTakesTheCursor) {
+  // D twice wraps from the first volume cell to How to play; the explanation plays, the settings fade back
+  // in by BACK. There D twice steps onto the wobble switch's Off cell, Space turns the wobble off.
+  constexpr int BACK = SETTINGS_READY + 820;
+  std::string replay = OpenSettings() + At(SETTINGS_READY, "tap MenuD") + At(SETTINGS_READY + 10, "tap MenuD") +
+                       At(SETTINGS_READY + 20, "tap MenuSpace") + At(BACK, "tap MenuD") + At(BACK + 10, "tap MenuD") +
+                       At(BACK + 20, "tap MenuSpace") + At(BACK + 60, "tap Esc");
+  Result r = Run(replay, BACK + 260, std::to_string(BACK + 50));
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I ScriptBegin"), 2) << r.log;  // the title's script, the explanation
+  ExpectLooksLike(BACK + 50, "settings_after_how_to_play");   // volume and wobble rows, the cursor on Off
+  EXPECT_EQ(Bytes(Data() / "prefs.save"), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(ZoSceneSettingsTest, DamagedVolumeStepOpensTheSettingsSafely) {
   WriteBytes(Data() / "prefs.save", {200, 1, 0, 0, 0, 0});
   std::string replay = OpenSettings() + At(SETTINGS_READY, "tap MenuA");
