@@ -99,8 +99,10 @@ int ZoSceneDialog::StateLeave() {
   switch (mState.Sequence()) {
     case 0: {
       SetButtonsEnabled(false);
-      // Answered: the screen below gets its on-screen buttons back while the box slides away.
-      if (OnScreenButtonHint* hint = GetComponent<OnScreenButtonHint>()) hint->SetEnabled(false);
+      // No: the screen below gets its on-screen buttons back while the box slides away. Yes leaves them as
+      // they are: the screen below acts on it (a run that quits keeps the menu buttons while it leaves).
+      if (DialogResult() != Result::Yes)
+        if (OnScreenButtonHint* hint = GetComponent<OnScreenButtonHint>()) hint->SetEnabled(false);
       eng::Object* box = mDialogBox.Get();
       Slide(box ? box->LocalPosition() : mEndPosition, mStartPosition, DARK_DIM, DARK_CLEAR);
       RestoreSubtitle();

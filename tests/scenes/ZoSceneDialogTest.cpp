@@ -25,24 +25,16 @@ class ZoSceneDialogTest : public InProcessTest {
     return b && b->ActiveInHierarchy();
   }
   static ZoSceneDialog* Dialog() { return eng::World::Get().FindComponent<ZoSceneDialog>(); }
-  // Only the frames taken as screenshots are drawn.
-  void StepDrawn() {
-    eng::World::Get().SetDrawEnabled(true);
-    Step();
-    eng::World::Get().SetDrawEnabled(false);
-  }
 };
 
 TEST_F(ZoSceneDialogTest, BoxSlidesOverTheOnScreenButtonsAndNoBringsThePadBackAtOnce) {
   Boot("ZoSceneGameMain", 5, {PauseFixture(), MainRunFixture()});
-  eng::World::Get().SetDrawEnabled(false);
   ASSERT_TRUE(StepUntilLine("I stageId : 2"));
   Steps(90);
   ASSERT_TRUE(Shown("InGameButtons", "W"));
 
   Tap("Esc");
-  Steps(SLIDING_IN - 3);
-  StepDrawn();
+  Steps(SLIDING_IN - 2);  // the last of them drawn
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_TRUE(Shown("MenuButtons", "MenuSpace"));
   EXPECT_FALSE(Shown("InGameButtons", "W"));
@@ -51,8 +43,7 @@ TEST_F(ZoSceneDialogTest, BoxSlidesOverTheOnScreenButtonsAndNoBringsThePadBackAt
   Steps(DIALOG_UP - SLIDING_IN);
   Tap("MenuD");  // the cursor starts on Yes
   Tap("MenuSpace");
-  Steps(SLIDING_OUT - 3);
-  StepDrawn();
+  Steps(SLIDING_OUT - 2);
   ASSERT_NE(Dialog(), nullptr) << "the box should still be sliding out";
   EXPECT_EQ(Dialog()->DialogResult(), ZoSceneDialog::Result::No);
   EXPECT_FALSE(Shown("MenuButtons", "MenuSpace"));
