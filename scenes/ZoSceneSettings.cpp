@@ -17,7 +17,7 @@
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr float TITLE_RUBY_OFFSET = 10;

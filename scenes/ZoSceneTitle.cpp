@@ -12,7 +12,7 @@
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 // Physical keys that mark the first player as a keyboard player rather than a touch player.

@@ -11,7 +11,7 @@
 #include "engine/World.h"
 #include "presentation/SpriteUtil.h"
 #include "presentation/ZoUtil.h"
-#include "script/ZoCommandFrame.h"
+#include "script/commands/ZoCommandFrame.h"
 #include "script/ZoScriptTime.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
-#include "script/ZoGameEngine.h"
 #include "script/ZoScriptTime.h"
+#include "script/runner/ZoGameEngine.h"
 
 ZoCommandManager* ZoScriptObject::CommandManager() const {
   ZoGameEngine* engine = mGameEngine.Get();

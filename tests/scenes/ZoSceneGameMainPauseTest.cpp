@@ -7,7 +7,7 @@
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneMainMenu.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 #include "tests/scenes/RunInProcess.h"
 
 namespace scenetest {

@@ -6,7 +6,7 @@
 #include "engine/Resources.h"
 #include "input/ZoDragControl.h"
 #include "presentation/SpriteUtil.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoTweener.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "script/ZoCommandBeginAnim.h"
-#include "script/ZoCommandBeginIf.h"
-#include "script/ZoCommandBeginMoveEx.h"
-#include "script/ZoCommandBeginMoveTr.h"
-#include "script/ZoCommandBeginMoveTr2.h"
-#include "script/ZoCommandDrawText.h"
-#include "script/ZoCommandFrame.h"
-#include "script/ZoCommandShow.h"
-#include "script/ZoCommandShowSubtitle.h"
-#include "script/ZoCommandUse.h"
 #include "script/ZoScriptReader.h"
+#include "script/commands/ZoCommandBeginAnim.h"
+#include "script/commands/ZoCommandBeginIf.h"
+#include "script/commands/ZoCommandBeginMoveEx.h"
+#include "script/commands/ZoCommandBeginMoveTr.h"
+#include "script/commands/ZoCommandBeginMoveTr2.h"
+#include "script/commands/ZoCommandDrawText.h"
+#include "script/commands/ZoCommandFrame.h"
+#include "script/commands/ZoCommandShow.h"
+#include "script/commands/ZoCommandShowSubtitle.h"
+#include "script/commands/ZoCommandUse.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "script/ZoCommand.h"
 #include "script/ZoScriptReader.h"
+#include "script/commands/ZoCommand.h"
 
 // The fields of one command under their class's own names.
 nlohmann::json ZoCommandFields(const ZoCommand& command);
