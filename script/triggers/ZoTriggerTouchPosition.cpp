@@ -4,8 +4,8 @@
 #include "input/Q_InGameBtn.h"
 #include "input/Q_MenuBtn.h"
 #include "library/Utility/Register.h"
-#include "script/ZoScriptReader.h"
 #include "script/ZoScriptTime.h"
+#include "script/ZoScriptValue.h"
 
 void ZoTriggerTouchPosition::OnCreate() {
   mCamera = eng::Camera::Main();
@@ -19,7 +19,7 @@ void ZoTriggerTouchPosition::OnFrame() {
   if (!Q_MenuBtn::SpaceDown_MainMenu && !Q_InGameBtn::Space_InGame) return;
   if (Q_MenuBtn::SpaceDown_MainMenu) Q_MenuBtn::SpaceDown_MainMenu = false;
   else Q_InGameBtn::Space_InGame = false;
-  eng::Log::Info("Npad Button " + ZoScriptReader::ButtonName(static_cast<int>(TargetButton)) + " is down");
+  eng::Log::Info("Npad Button " + ZoScriptValue::ButtonName(static_cast<int>(TargetButton)) + " is down");
   Matched = true;
   OnTrigger();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "script/ZoScriptReader.h"
+#include "script/ZoScriptValue.h"
 #include "script/commands/ZoCommandBeginAnim.h"
 #include "script/commands/ZoCommandBeginIf.h"
 #include "script/commands/ZoCommandBeginMoveEx.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using R = ZoScriptReader;
+using R = ZoScriptValue;
 
 TEST(ScriptValueParsers, Bool) {
   struct Case { const char* text; bool def; bool expected; bool fellBack; } cases[] = {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "script/ZoScriptValue.h"
 #include "script/commands/ZoCommandBeginAnim.h"
 #include "script/commands/ZoCommandBeginDrag.h"
 #include "script/commands/ZoCommandBeginIf.h"
@@ -162,7 +163,7 @@ json ZoCommandFields(const ZoCommand& c) {
             {"Priority", x->Priority},
             {"Interval", x->Interval},
             {"Player", x->Player},
-            {"TargetButton", ZoScriptReader::ButtonName(static_cast<int>(x->TargetButton))}};
+            {"TargetButton", ZoScriptValue::ButtonName(static_cast<int>(x->TargetButton))}};
   if (auto* x = As<ZoCommandBeginIfVar>(c))
     return {{"Id", x->Id},           {"Lhs", Op(x->Lhs)},           {"Rhs", Op(x->Rhs)},
             {"Operator", IfVarOp(x->Operator)}, {"Frame", x->Frame}, {"Priority", x->Priority},
