@@ -1,12 +1,34 @@
 #include "script/ZoScriptReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "script/ZoScriptValue.h"
 #include "script/commands/ZoCommand.h"
+
+namespace {
+
+// The '\n' in a text, eight bytes at a time.
+int CountNewlines(std::string_view s) {
+  constexpr uint64_t ONES = 0x0101010101010101ull, HIGHS = 0x8080808080808080ull;
+  int n = 0;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    w ^= ONES * '\n';                                      // a newline byte becomes 0
+    const uint64_t zero = ~(((w & ~HIGHS) + ~HIGHS) | w) & HIGHS;  // the high bit of each zero byte, exactly
+    n += std::popcount(zero);
+  }
+  for (; i < s.size(); ++i) n += s[i] == '\n';
+  return n;
+}
+
+}  // namespace
 
 // ---- reading ----
 
@@ -84,7 +106,7 @@ void ZoScriptReader::ReadElement(pugi::xml_node element) {
 void ZoScriptReader::ReadTag(const ZoScriptTag& tag, pugi::xml_node element) {
   // The element's own attributes, each matched once to its place in the table; the first of a name counts.
   const char* texts[ZoScriptTag::MAX_ATTRIBUTES] = {};
-  for (pugi::xml_attribute a : element.attributes()) {
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
     const int i = tag.IndexOf(a.name());
     if (i >= 0 && !texts[i]) texts[i] = a.value();
   }
@@ -186,10 +208,7 @@ int ZoScriptReader::LineOf(ptrdiff_t offset) {
     mLineFrom = 0;
     mLineAt = 1;
   }
-  const char* end = mText.data() + to;
-  for (const char* p = mText.data() + mLineFrom;
-       (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p)
-    ++mLineAt;
+  mLineAt += CountNewlines(mText.substr(mLineFrom, to - mLineFrom));
   mLineFrom = to;
   return mLineAt;
 }

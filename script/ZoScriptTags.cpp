@@ -84,7 +84,10 @@ class Attr {
   // Stores into a field of the command.
   template <class F>
   Attr&& Into(F C::*field) && {
-    mA.Store = [field](ZoTagTarget& t, const ZoAttrValue& v) { CommandOf<C>(t).*field = FieldValue<F>(v); };
+    if constexpr (std::is_same_v<F, std::string>)
+      mA.Store = [field](ZoTagTarget& t, const ZoAttrValue& v) { (CommandOf<C>(t).*field).assign(v.Text); };
+    else
+      mA.Store = [field](ZoTagTarget& t, const ZoAttrValue& v) { CommandOf<C>(t).*field = FieldValue<F>(v); };
     return std::move(*this);
   }
   // Stores with a function of the command and the value.
@@ -422,10 +425,12 @@ class TagIndex {
 
  private:
   static constexpr size_t SIZE = 128, MASK = SIZE - 1;
+  // The length and the first and last two characters: enough to spread the tags, cheap for any name.
   static size_t Hash(std::string_view s) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h & MASK;
+    if (s.empty()) return 0;
+    const size_t n = s.size();
+    const auto c = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    return (n * 97 + c(0) * 7 + c(n / 2) * 31 + c(n - 1) * 13 + c(n - 2 < n ? n - 2 : 0)) & MASK;
   }
   const ZoScriptTag* mSlots[SIZE] = {};
 };
@@ -494,11 +499,12 @@ const char* ZoTagAttribute::TypeName() const {
 }
 
 int ZoScriptTag::IndexOf(std::string_view attribute) const {
-  if (attribute.empty()) return -1;
   for (size_t i = 0; i < Attributes.size(); ++i) {
     const std::string_view name = Attributes[i].Name;
-    if (name.size() == attribute.size() && name.front() == attribute.front() && name == attribute)
-      return static_cast<int>(i);
+    if (name.size() != attribute.size()) continue;
+    size_t k = 0;
+    while (k < name.size() && name[k] == attribute[k]) ++k;  // names are short: no call to memcmp
+    if (k == name.size()) return static_cast<int>(i);
   }
   return -1;
 }

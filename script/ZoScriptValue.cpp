@@ -36,8 +36,7 @@ class NumberText {
     mLarge += c;
     ++mSize;
   }
-  const char* Begin() const { return mSize <= sizeof mSmall ? mSmall : mLarge.data(); }
-  const char* End() const { return Begin() + mSize; }
+  std::string_view View() const { return {mSize <= sizeof mSmall ? mSmall : mLarge.data(), mSize}; }
 
  private:
   char mSmall[40];
@@ -68,9 +67,10 @@ bool ScanMantissa(std::string_view& s, NumberText& out) {
   return any;
 }
 
-bool ToFloat(const NumberText& cleaned, float& out) {
-  const char* b = cleaned.Begin();
-  const char* e = cleaned.End();
+// Reads the whole of a cleaned number: an optional "-", digits, "." and digits, an exponent.
+bool ToFloat(std::string_view cleaned, float& out) {
+  const char* b = cleaned.data();
+  const char* e = b + cleaned.size();
   // A whole number of up to 7 digits is exact as a float: no need for the general conversion.
   const bool negative = b != e && *b == '-';
   const char* digits = b + negative;
@@ -93,8 +93,28 @@ bool ToFloat(const NumberText& cleaned, float& out) {
   return true;
 }
 
+// A plain decimal: an optional "-", digits, an optional "." and digits. Most values are written so, and
+// then the text itself is what the rules below would clean it to.
+bool IsPlainDecimal(std::string_view s) {
+  size_t i = !s.empty() && s.front() == '-';
+  bool digit = false;
+  while (i < s.size() && IsDigit(s[i])) {
+    digit = true;
+    ++i;
+  }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) {
+      digit = true;
+      ++i;
+    }
+  }
+  return digit && i == s.size();
+}
+
 // The float attribute rule: white space, a leading sign, group separators, a decimal point, an exponent.
 bool ParseFloatStrict(std::string_view text, float& out) {
+  if (IsPlainDecimal(text)) return ToFloat(text, out);
   std::string_view s = Trim(text);
   NumberText cleaned;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -116,12 +136,18 @@ bool ParseFloatStrict(std::string_view text, float& out) {
     }
   }
   if (!s.empty()) return false;
-  return ToFloat(cleaned, out);
+  return ToFloat(cleaned.View(), out);
 }
 
 // A vector part in the invariant format: white space, a leading or a trailing sign, group separators and
 // a decimal point; no exponent.
 bool ParseNumberPart(std::string_view text, float& out) {
+  if (IsPlainDecimal(text)) {
+    const bool negative = text.front() == '-';
+    if (!ToFloat(text.substr(negative), out)) return false;
+    if (negative) out = -out;
+    return true;
+  }
   std::string_view s = Trim(text);
   bool negative = false, signed_ = false;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -139,7 +165,7 @@ bool ParseNumberPart(std::string_view text, float& out) {
     s = Trim(s);
   }
   if (!s.empty()) return false;
-  if (!ToFloat(cleaned, out)) return false;
+  if (!ToFloat(cleaned.View(), out)) return false;
   if (negative) out = -out;
   return true;
 }
