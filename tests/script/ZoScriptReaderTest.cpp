@@ -137,6 +137,24 @@ TEST(ScriptValueParsers, Buttons) {
   EXPECT_EQ(R::ButtonName(3), "3");
 }
 
+// A plain decimal takes a short way; it must read as the general rule reads the same number padded.
+TEST(ScriptValueParsers, PlainDecimalsReadAsTheGeneralRule) {
+  const char* plain[] = {"0",   "-0",        "7",        "-7",         "1.5",     "-1.5",  ".25",   "-.25",
+                         "5.",  "1234567",   "12345678", "16777217",   "0.1",     "-0.3",  "00012", "3.4028236e38"};
+  for (const char* p : plain) {
+    const std::string padded = std::string(" ") + p + " ";
+    const float a = R::ParseFloat(p, 99), b = R::ParseFloat(padded, 99);
+    EXPECT_EQ(std::signbit(a), std::signbit(b)) << p;
+    EXPECT_EQ(a, b) << p;
+    const eng::Vec3 u = R::ParseVector3(p), v = R::ParseVector3(padded);
+    EXPECT_EQ(std::signbit(u.x), std::signbit(v.x)) << p;
+    EXPECT_EQ(u, v) << p;
+    EXPECT_EQ(R::ParseVar(p, 99).Value, R::ParseVar(padded, 99).Value) << p;
+  }
+  EXPECT_EQ(R::ParseFloat("16777217", 0), 16777216.0f);
+  EXPECT_TRUE(std::signbit(R::ParseFloat("-0", 1)));
+}
+
 class ReaderTest : public scripttest::ScriptFixture {
  protected:
   ZoCommandManager& Read(const std::string& text, bool ok = true) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/Log.h"
+#include "script/ZoScriptTags.h"
 #include "script/ZoScriptValue.h"
 #include "script/commands/ZoCommandBeginAnim.h"
 #include "script/commands/ZoCommandBeginDrag.h"
@@ -193,7 +195,8 @@ json ZoCommandFields(const ZoCommand& c) {
   return json::object();
 }
 
-json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& log) {
+json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& log,
+                  const std::vector<ZoScriptReader::Diagnostic>& diagnostics) {
   json out = json::object();
   const auto& mgr = reader.CommandManager();
   out["useTrimWindow"] = mgr ? mgr->UseTrimWindow() : false;
@@ -212,6 +215,42 @@ json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& 
     for (const auto& [label, index] : mgr->FrameMap()) frames.push_back(json::array({label, index}));
   out["frames"] = frames;
   out["log"] = log;
+  json notes = json::array();
+  for (const auto& d : diagnostics) notes.push_back({{"line", d.line}, {"message", d.message}});
+  out["diagnostics"] = notes;
   out["error"] = reader.ReadError().empty() ? json(nullptr) : json(reader.ReadError());
   return out;
+}
+
+json ZoDumpScript(const std::string& file, const std::string& text) {
+  ZoScriptReader reader;
+  std::vector<ZoScriptReader::Diagnostic> diagnostics;
+  reader.SetDiagnostics(&diagnostics);
+  eng::Log::Clear();
+  reader.ReadFromText(text, file);
+  return ZoScriptDump(reader, eng::Log::Lines(), diagnostics);
+}
+
+json ZoTagTable() {
+  json tags = json::array();
+  for (const ZoScriptTag& tag : ZoScriptTags::All()) {
+    json parts = json::array();
+    for (const ZoScriptTag* p : tag.Parts) parts.push_back(p->Name);
+    json attributes = json::array();
+    for (const ZoTagAttribute& a : tag.Attributes) {
+      json words = json::array();
+      for (const auto& [word, value] : a.Words) words.push_back(word);
+      const auto def = a.DefaultText();
+      const char* read = a.Read == ZoAttrRead::IfPresent ? "if present"
+                         : a.Read == ZoAttrRead::OrElse  ? "or else"
+                                                         : "always";
+      attributes.push_back({{"name", a.Name},
+                            {"type", a.TypeName()},
+                            {"read", read},
+                            {"default", def ? json(*def) : json(nullptr)},
+                            {"words", words}});
+    }
+    tags.push_back({{"tag", tag.Name}, {"parts", parts}, {"attributes", attributes}});
+  }
+  return tags;
 }
