@@ -1,4 +1,5 @@
 // Reading and running a 2,000-command script, beside parsing the same text with pugixml alone (the floor).
+// Goal: BM_ReadScript within 3x of BM_PugixmlParseOnly.
 #include <benchmark/benchmark.h>
 
 #include <string>
