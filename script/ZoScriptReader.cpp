@@ -1,7 +1,6 @@
 #include "script/ZoScriptReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,9 +19,9 @@ int CountNewlines(std::string_view s) {
   for (; i + 8 <= s.size(); i += 8) {
     uint64_t w;
     std::memcpy(&w, s.data() + i, 8);
-    w ^= ONES * '\n';                                      // a newline byte becomes 0
+    w ^= ONES * '\n';                                              // a newline byte becomes 0
     const uint64_t zero = ~(((w & ~HIGHS) + ~HIGHS) | w) & HIGHS;  // the high bit of each zero byte, exactly
-    n += std::popcount(zero);
+    n += static_cast<int>(((zero >> 7) * ONES) >> 56);             // one bit a byte: their sum, in the top byte
   }
   for (; i < s.size(); ++i) n += s[i] == '\n';
   return n;
@@ -81,11 +80,11 @@ void ZoScriptReader::ReadCore(const std::string& text) {
 
 void ZoScriptReader::ReadElement(pugi::xml_node element) {
   mLine = LineOf(element.offset_debug());
-  const std::string_view name = element.name();
+  const char* name = element.name();
   const ZoScriptTag* tag = ZoScriptTags::Find(name);
   if (!tag) {
-    eng::Log::Info("unknown tag : " + std::string(name));
-    Note("unknown tag '" + std::string(name) + "'");
+    eng::Log::Info(std::string("unknown tag : ") + name);
+    Note(std::string("unknown tag '") + name + "'");
     return;
   }
   if (mDiagnostics)

@@ -412,28 +412,43 @@ class TagIndex {
   explicit TagIndex(const std::vector<ZoScriptTag>& tags) {
     assert(tags.size() * 3 <= SIZE);
     for (const auto& t : tags) {
-      size_t i = Hash(t.Name);
+      uint32_t h = BASIS;
+      for (char c : t.Name) h = Step(h, c);
+      size_t i = h & MASK;
       while (mSlots[i]) i = (i + 1) & MASK;
       mSlots[i] = &t;
     }
   }
   const ZoScriptTag* Find(std::string_view name) const {
-    for (size_t i = Hash(name); mSlots[i]; i = (i + 1) & MASK)
+    uint32_t h = BASIS;
+    for (char c : name) h = Step(h, c);
+    return Find(name, h);
+  }
+  // Hashes and measures a NUL-terminated name in one pass.
+  const ZoScriptTag* Find(const char* name) const {
+    uint32_t h = BASIS;
+    size_t n = 0;
+    for (; name[n]; ++n) h = Step(h, name[n]);
+    return Find(std::string_view(name, n), h);
+  }
+
+ private:
+  const ZoScriptTag* Find(std::string_view name, uint32_t h) const {
+    for (size_t i = h & MASK; mSlots[i]; i = (i + 1) & MASK)
       if (mSlots[i]->Name == name) return mSlots[i];
     return nullptr;
   }
 
- private:
   static constexpr size_t SIZE = 128, MASK = SIZE - 1;
-  // The length and the first and last two characters: enough to spread the tags, cheap for any name.
-  static size_t Hash(std::string_view s) {
-    if (s.empty()) return 0;
-    const size_t n = s.size();
-    const auto c = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
-    return (n * 97 + c(0) * 7 + c(n / 2) * 31 + c(n - 1) * 13 + c(n - 2 < n ? n - 2 : 0)) & MASK;
-  }
+  static constexpr uint32_t BASIS = 2166136261u;  // FNV-1a
+  static uint32_t Step(uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
   const ZoScriptTag* mSlots[SIZE] = {};
 };
+
+const TagIndex& Index() {
+  static const TagIndex index(ZoScriptTags::All());
+  return index;
+}
 
 // A float as the shortest text that reads back as it.
 std::string FloatText(float f) {
@@ -498,6 +513,16 @@ const char* ZoTagAttribute::TypeName() const {
   return "?";
 }
 
+int ZoScriptTag::IndexOf(const char* attribute) const {
+  for (size_t i = 0; i < Attributes.size(); ++i) {
+    const std::string_view name = Attributes[i].Name;
+    size_t k = 0;
+    while (k < name.size() && attribute[k] == name[k]) ++k;  // stops at the attribute's end: names hold no NUL
+    if (k == name.size() && attribute[k] == '\0') return static_cast<int>(i);
+  }
+  return -1;
+}
+
 int ZoScriptTag::IndexOf(std::string_view attribute) const {
   for (size_t i = 0; i < Attributes.size(); ++i) {
     const std::string_view name = Attributes[i].Name;
@@ -514,7 +539,6 @@ const std::vector<ZoScriptTag>& ZoScriptTags::All() {
   return tags;
 }
 
-const ZoScriptTag* ZoScriptTags::Find(std::string_view name) {
-  static const TagIndex index(All());
-  return index.Find(name);
-}
+const ZoScriptTag* ZoScriptTags::Find(std::string_view name) { return Index().Find(name); }
+
+const ZoScriptTag* ZoScriptTags::Find(const char* name) { return Index().Find(name); }

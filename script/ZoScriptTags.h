@@ -88,6 +88,8 @@ struct ZoScriptTag {
 
   // Position of the attribute in Attributes; -1 when the tag has none of that name (names are case-sensitive).
   int IndexOf(std::string_view attribute) const;
+  // The same for a NUL-terminated name, read no further than its end.
+  int IndexOf(const char* attribute) const;
 };
 
 class ZoScriptTags {
@@ -96,4 +98,6 @@ class ZoScriptTags {
   static const std::vector<ZoScriptTag>& All();
   // The tag of an element name (case-sensitive); null for an unknown tag.
   static const ZoScriptTag* Find(std::string_view name);
+  // The same for a NUL-terminated name, read no further than its end.
+  static const ZoScriptTag* Find(const char* name);
 };
