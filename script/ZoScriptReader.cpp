@@ -61,14 +61,15 @@ void ZoScriptReader::ReadCore(const std::string& text) {
   // The tree holds what was read before a syntax error; those elements still count.
   pugi::xml_parse_result parsed = mXmlReader->load_buffer(text.data(), text.size(), pugi::parse_default);
 
+  // Document order: children first, then the next sibling of the nearest node that has one.
   for (pugi::xml_node n = mXmlReader->first_child(); n && !mStop;) {
     if (n.type() == pugi::node_element) ReadElement(n);
-    if (n.first_child()) {
-      n = n.first_child();
-    } else {
-      while (n && !n.next_sibling()) n = n.parent();
-      if (n) n = n.next_sibling();
+    pugi::xml_node next = n.first_child();
+    while (!next && n) {
+      next = n.next_sibling();
+      if (!next) n = n.parent();
     }
+    n = next;
   }
   if (mStop) return;
   if (!parsed) {
