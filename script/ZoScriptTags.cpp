@@ -46,11 +46,10 @@ using T = ZoAttrType;
 
 // ---- building the table ----
 
-// A field's value out of what was read, by the field's type.
+// A field's value out of what was read, by the field's type (a std::string field is assigned in place).
 template <class F>
 F FieldValue(const ZoAttrValue& v) {
-  if constexpr (std::is_same_v<F, std::string>) return std::string(v.Text);
-  else if constexpr (std::is_same_v<F, std::optional<std::string>>)
+  if constexpr (std::is_same_v<F, std::optional<std::string>>)
     return v.Present ? std::optional<std::string>(v.Text) : std::nullopt;
   else if constexpr (std::is_same_v<F, bool>) return v.Bool;
   else if constexpr (std::is_same_v<F, int>) return v.Int;
@@ -236,8 +235,6 @@ ZoTagAttribute Switch(std::string_view name, bool def, void (*set)(ZoCommandMana
 
 // ---- the table ----
 
-constexpr float UNSET_FLOAT = -3.40282347e+38f;  // "not given" of the float attributes that have no default
-
 std::vector<ZoScriptTag> BuildTable() {
   using Use = ZoCommandUse;
   using Show = ZoCommandShow;
@@ -282,7 +279,7 @@ std::vector<ZoScriptTag> BuildTable() {
                Color("color", &Tx::Color, {0, 0, 0, 1}), Text("text", &Tx::Text), Int("textId", 0, &Tx::TextId),
                Int("font", 0, &Tx::Font), Bool("vertical", false, &Tx::Vertical), Anchor("anchorx", &Tx::AnchorX),
                Anchor("anchory", &Tx::AnchorY), Bool("useLocalizeHorizontal", false, &Tx::UseLocalizeHorizontal),
-               Float("fillTextWidth", UNSET_FLOAT, &Tx::FillTextWidth)}),
+               Float("fillTextWidth", Tx::UNSET, &Tx::FillTextWidth)}),
       Tag<Mv>("beginMove",
               {Text("id", &Mv::Id), Vector3("to", &Mv::Position).IfPresent().SetsBit(&Mv::Attr, Mv::UsePosition),
                Vector3("pos", &Mv::Position).OrElse().SetsBit(&Mv::Attr, Mv::UsePosition),
@@ -384,9 +381,9 @@ std::vector<ZoScriptTag> BuildTable() {
                  Float("moveScale", 1, &Drag::MoveScale)}),
       Tag<ZoCommandEndDrag>("endDrag", {Text("id", &ZoCommandEndDrag::Id)}),
       Tag<Sub>("showSubtitle", {Int("textId", -1, &Sub::TextId), Bool("immediate", false, &Sub::Immediate),
-                                Float("fade", UNSET_FLOAT, &Sub::FadeTime)}),
+                                Float("fade", Sub::UNSET, &Sub::FadeTime)}),
       Tag<HideSub>("hideSubtitle",
-                   {Bool("immediate", false, &HideSub::Immediate), Float("fade", UNSET_FLOAT, &HideSub::FadeTime)}),
+                   {Bool("immediate", false, &HideSub::Immediate), Float("fade", HideSub::UNSET, &HideSub::FadeTime)}),
   };
 
   // useAndShow reads as use, then show; it knows the attributes of both.
