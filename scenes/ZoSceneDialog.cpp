@@ -13,8 +13,8 @@
 #include "presentation/SpriteTextCustom.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoSubtitleManager.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoTweener.h"
+#include "script/runner/ZoSubtitleManager.h"
 
 namespace {
 constexpr float SLIDE_SECONDS = 0.5f;

@@ -16,7 +16,7 @@
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneGameExtra.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr float MUSIC_FADE = 2.0f;  // seconds

@@ -13,7 +13,7 @@
 #include "presentation/ZoTextMesh.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr float UNIT_GAP = 40;  // units between the score's right edge and the unit label

@@ -17,8 +17,8 @@
 #include "scenes/ZoIntermitResultImage.h"
 #include "scenes/ZoSceneFinalResult.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoSubtitleManager.h"
+#include "script/runner/ZoGameEngine.h"
+#include "script/runner/ZoSubtitleManager.h"
 
 namespace {
 constexpr int STAGES_PER_BLOCK = 5;

@@ -12,8 +12,8 @@
 #include "scenes/ZoIntermitResult.h"
 #include "scenes/ZoSceneGameMain.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoSubtitleManager.h"
+#include "script/runner/ZoGameEngine.h"
+#include "script/runner/ZoSubtitleManager.h"
 
 namespace {
 constexpr float SUBTITLE_FADE = 0.2f;  // seconds

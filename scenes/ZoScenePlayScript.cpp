@@ -10,7 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr const char* OPTION = "play-script";

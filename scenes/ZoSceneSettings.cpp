@@ -16,7 +16,7 @@
 #include "library/Utility/Register.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoSceneUtil.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr float TITLE_RUBY_OFFSET = 10;

@@ -10,7 +10,7 @@
 #include "library/Utility/Register.h"
 #include "scenes/ZoSceneUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr int QUIT_TEXT_ID = 22010;

@@ -12,7 +12,7 @@
 #include "scenes/ZoSceneDaimon.h"
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneGameMain.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 void ZoSceneUtil::FadeIn() {
   if (ScreenFader* fader = ScreenFader::Main()) fader->FadeIn();

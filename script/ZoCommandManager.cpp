@@ -12,7 +12,7 @@
 #include "engine/World.h"
 #include "presentation/SpriteUtil.h"
 #include "presentation/ZoUtil.h"
-#include "script/ZoCommandFrame.h"
+#include "script/commands/ZoCommandFrame.h"
 
 namespace {
 constexpr int MAX_TICKS_PER_FRAME = 5;

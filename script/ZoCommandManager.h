@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "script/ZoCommand.h"
 #include "script/ZoVariable.h"
+#include "script/commands/ZoCommand.h"
 
 class ZoCommandManager {
  public:

@@ -8,7 +8,7 @@
 #include "input/Q_InGamebtnController.h"
 #include "input/ZoPadManager.h"
 #include "library/Utility/Register.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoTweener.h"
 
 namespace { constexpr float SMOOTHING = 0.4f; }  // share of last frame's velocity kept
 

@@ -3,7 +3,7 @@
 #include "core/ZoScriptTime.h"
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 
 ZoCommandManager* ZoScriptObject::CommandManager() const {
   ZoGameEngine* engine = mGameEngine.Get();

@@ -1,18 +1,16 @@
 // Reads one stage script (XML) into a fresh command manager: one command per recognised element, in
-// document order and regardless of nesting, then the frame map.
+// document order and regardless of nesting, then the frame map. What each tag reads and builds is in the
+// tag table (ZoScriptTags); the value rules are ZoScriptValue's.
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
 
-#include "engine/Math.h"
-#include "presentation/SpriteAnchor.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoVariable.h"
+#include "script/ZoScriptTags.h"
 
 class ZoScriptReader {
  public:
@@ -38,99 +36,27 @@ class ZoScriptReader {
   // Collects diagnostics of later reads into `out` (null: off).
   void SetDiagnostics(std::vector<Diagnostic>* out) { mDiagnostics = out; }
 
-  // Value parsers of the attribute types, on the attribute text; `fellBack` is set when a non-empty text
-  // did not parse and a default was used.
-  static bool ParseBool(std::string_view text, bool def, bool* fellBack = nullptr);
-  static int ParseInt(std::string_view text, int def, bool* fellBack = nullptr);
-  static float ParseFloat(std::string_view text, float def, bool* fellBack = nullptr);
-  static eng::Vec3 ParseVector3(std::string_view text, bool* fellBack = nullptr);
-  static eng::Vec2 ParseVector2(std::string_view text, bool* fellBack = nullptr);
-  static eng::Color ParseColor(std::string_view text, bool* fellBack = nullptr);
-  static eng::Rect ParseRect(std::string_view text, bool* fellBack = nullptr);
-  static eng::Rect ParseCenterRect(std::string_view text, bool* fellBack = nullptr);
-  static SpriteAnchor ParseAnchor(std::string_view text, bool* fellBack = nullptr);
-  static ZoVariable ParseVar(std::string_view text, float def, bool* fellBack = nullptr);
-  // A pad-button name, a decimal number or a comma-separated list of names (bits or-ed); false when not.
-  static bool ParseButton(std::string_view text, int& out);
-  // The name of a button value, or its number when it is not one name.
-  static std::string ButtonName(int value);
-  // Strict forms, used by no tag: every required part must parse.
-  static bool TryParseVec3(eng::Vec3& out, std::string_view text);
-  static bool TryParseRect(eng::Rect& out, std::string_view text);
-
-  // The attributes a tag knows; null for an unknown tag.
-  static const std::vector<std::string>* KnownAttributes(std::string_view tag);
-
  private:
-  struct TagInfo;
-  static const std::vector<TagInfo>& Tags();
-
   void ReadCore(const std::string& text);
+  void ReadElement(pugi::xml_node element);
+  void ReadTag(const ZoScriptTag& tag, pugi::xml_node element);
+  // The value of one attribute into mValue; false when it stops the read.
+  bool ReadValue(const ZoTagAttribute& attribute, bool present, std::string_view text);
   bool Fail(const std::string& what, int line);
-  int LineOf(ptrdiff_t offset) const;
+  int LineOf(ptrdiff_t offset);
   void Note(const std::string& message);
-  void Add(std::unique_ptr<ZoCommand> command);
-
-  void OnZoScript();
-  void OnTagUse();
-  void OnTagUseAndShow();
-  void OnTagUseEmpty();
-  void OnTagUnuse();
-  void OnTagShow();
-  void OnTagHide();
-  void OnTagSetPos();
-  void OnTagDrawRect();
-  void OnTagDrawText();
-  void OnTagBeginMove();
-  void OnTagBeginMoveEx();
-  void OnTagBeginMoveTr();
-  void OnTagBeginMoveTr2();
-  void OnTagEndMove();
-  void OnTagBeginAnim();
-  void OnTagBeginTimer();
-  void OnTagFunction();
-  void OnTagFrame();
-  void OnTagWait();
-  void OnTagReturn();
-  void OnTagHalt();
-  void OnTagCall();
-  void OnTagVar();
-  void OnTagBeginIf();
-  void OnTagBeginIfVar();
-  void OnTagEndIf();
-  void OnTagBeginSound();
-  void OnTagEndSound();
-  void OnTagFadeScreen();
-  void OnTagBeginDrag();
-  void OnTagEndDrag();
-  void OnTagShowSubtitle();
-  void OnTagHideSubtitle();
-
-  // Attribute access on the current element ("present" includes an empty value).
-  bool HasAttr(const char* name) const;
-  std::optional<std::string> GetAttrAsString(const char* name) const;
-  std::string GetAttrText(const char* name) const;  // "" when absent
-  bool GetAttrAsBoolean(const char* name, bool def);
-  int GetAttrAsInt(const char* name, int def);
-  float GetAttrAsFloat(const char* name, float def);
-  eng::Vec3 GetAttrAsVector3(const char* name);
-  eng::Vec2 GetAttrAsVector2(const char* name);
-  eng::Color GetAttrAsColor(const char* name);
-  eng::Rect GetAttrAsRect(const char* name);
-  eng::Rect GetAttrAsCenterRect(const char* name);
-  SpriteAnchor GetAttrAsAnchor(const char* name);
-  ZoVariable GetAttrAsVar(const char* name, float def);
-  template <class E> E GetAttrAsKeyword(const char* name, E def, std::initializer_list<std::pair<const char*, E>> words);
-  void Checked(const char* name, bool fellBack);
 
   std::unique_ptr<pugi::xml_document> mXmlReader;
-  pugi::xml_node mElement;  // the element being read
   std::shared_ptr<ZoCommandManager> mCommandMgr;
   std::vector<int> mCommandLines;
-  std::vector<size_t> mLineStarts;
   std::string mSource;
   std::string mReadError;
   bool mStop = false;
-  int mLine = 0;
+  int mLine = 0;  // of the element being read
   std::vector<Diagnostic>* mDiagnostics = nullptr;
+  // Lines are counted forward as the elements come in document order: mLineAt is the line of mText[mLineFrom].
+  std::string_view mText;
+  size_t mLineFrom = 0;
+  int mLineAt = 1;
+  ZoAttrValue mValue;  // the attribute being read
 };

@@ -18,9 +18,9 @@
 #include "presentation/Sprite.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
 #include "script/ZoScriptText.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 constexpr int FINISH_FRAME = 3000;

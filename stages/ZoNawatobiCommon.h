@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "presentation/Sprite.h"
-#include "script/ZoJumpTweener.h"
+#include "script/motion/ZoJumpTweener.h"
 
 class ZoScriptObject;
 

@@ -20,10 +20,10 @@
 #include "presentation/Sprite.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoJumpTweener.h"
 #include "script/ZoScriptObject.h"
 #include "script/ZoScriptText.h"
+#include "script/motion/ZoJumpTweener.h"
+#include "script/runner/ZoGameEngine.h"
 #include "stages/ZoNawatobiCommon.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "library/Utility/Register.h"
 #include "presentation/Sprite.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoJumpTweener.h"
 #include "script/ZoScriptObject.h"
+#include "script/motion/ZoJumpTweener.h"
+#include "script/runner/ZoGameEngine.h"
 #include "stages/ZoNawatobiCommon.h"
 #include "stages/ZoPlayer2Keys.h"
 

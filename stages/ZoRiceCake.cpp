@@ -9,8 +9,8 @@
 #include "library/Utility/Register.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 // Seconds of script time.

@@ -12,8 +12,8 @@
 #include "presentation/StructField.h"
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
+#include "script/runner/ZoGameEngine.h"
 #include "stages/ZoPlayer2Keys.h"
 #include "stages/ZoWaveCommon.h"
 

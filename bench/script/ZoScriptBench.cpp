@@ -1,7 +1,12 @@
 // Reading and running a 2,000-command script, beside parsing the same text with pugixml alone (the floor).
+// Goal: BM_ReadScript within 3x of BM_PugixmlParseOnly.
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <pugixml.hpp>
 
@@ -27,12 +32,12 @@ const std::string& Script() {
   return text;
 }
 
+// The floor: the same buffer parsed again and again into one document, after a first parse (warm).
 void BM_PugixmlParseOnly(benchmark::State& state) {
   const std::string& text = Script();
-  for (auto _ : state) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
-  }
+  pugi::xml_document doc;
+  doc.load_buffer(text.data(), text.size());
+  for (auto _ : state) benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
 }
 BENCHMARK(BM_PugixmlParseOnly);
 
@@ -61,4 +66,16 @@ BENCHMARK(BM_ReadAndRunScript);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Keep freed memory in the heap, as a running game's heap does: without this a parse that frees the whole
+  // document hands its pages back and the next one pays their page faults, which is no cost of parsing.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,8 +9,8 @@
 #include "scenes/ZoSceneDialog.h"
 #include "scenes/ZoSceneMainMenu.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoSubtitleManager.h"
+#include "script/runner/ZoGameEngine.h"
+#include "script/runner/ZoSubtitleManager.h"
 #include "tests/scenes/RunInProcess.h"
 
 namespace scenetest {

@@ -5,8 +5,8 @@
 #include "core/ZoAudioManager.h"
 #include "engine/Resources.h"
 #include "presentation/SpriteUtil.h"
+#include "script/motion/ZoTweener.h"
 #include "script/ZoDragControl.h"
-#include "script/ZoTweener.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {

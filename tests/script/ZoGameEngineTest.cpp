@@ -22,9 +22,9 @@
 #include "presentation/ScreenFader.h"
 #include "presentation/SpriteTexAnim.h"
 #include "presentation/ZoYuragiPlane.h"
-#include "script/PublisherInterstitial.h"
-#include "script/ZoGameEngine.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoTweener.h"
+#include "script/runner/PublisherInterstitial.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace {
 

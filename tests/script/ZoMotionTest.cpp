@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
-#include "script/ZoJumpTweener.h"
-#include "script/ZoTranslater.h"
-#include "script/ZoTranslater2.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoJumpTweener.h"
+#include "script/motion/ZoTranslater.h"
+#include "script/motion/ZoTranslater2.h"
+#include "script/motion/ZoTweener.h"
 #include "tests/script/ScriptTestUtil.h"
 
 using scripttest::Running;

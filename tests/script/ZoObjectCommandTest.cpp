@@ -5,7 +5,7 @@
 #include "library/Utility/Register.h"
 #include "presentation/Sprite.h"
 #include "presentation/SpriteSimple.h"
-#include "script/ZoTweener.h"
+#include "script/motion/ZoTweener.h"
 #include "tests/script/ScriptTestUtil.h"
 
 using scripttest::Script;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/Utility/Register.h"
-#include "script/ZoGameEngine.h"
 #include "script/ZoScriptObject.h"
+#include "script/runner/ZoGameEngine.h"
 #include "tests/script/ScriptTestUtil.h"
 
 using scripttest::Script;

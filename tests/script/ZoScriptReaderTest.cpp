@@ -2,22 +2,23 @@
 
 #include <cmath>
 
-#include "script/ZoCommandBeginAnim.h"
-#include "script/ZoCommandBeginIf.h"
-#include "script/ZoCommandBeginMoveEx.h"
-#include "script/ZoCommandBeginMoveTr.h"
-#include "script/ZoCommandBeginMoveTr2.h"
-#include "script/ZoCommandDrawText.h"
-#include "script/ZoCommandFrame.h"
-#include "script/ZoCommandShow.h"
-#include "script/ZoCommandShowSubtitle.h"
-#include "script/ZoCommandUse.h"
 #include "script/ZoScriptReader.h"
+#include "script/ZoScriptValue.h"
+#include "script/commands/ZoCommandBeginAnim.h"
+#include "script/commands/ZoCommandBeginIf.h"
+#include "script/commands/ZoCommandBeginMoveEx.h"
+#include "script/commands/ZoCommandBeginMoveTr.h"
+#include "script/commands/ZoCommandBeginMoveTr2.h"
+#include "script/commands/ZoCommandDrawText.h"
+#include "script/commands/ZoCommandFrame.h"
+#include "script/commands/ZoCommandShow.h"
+#include "script/commands/ZoCommandShowSubtitle.h"
+#include "script/commands/ZoCommandUse.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {
 
-using R = ZoScriptReader;
+using R = ZoScriptValue;
 
 TEST(ScriptValueParsers, Bool) {
   struct Case { const char* text; bool def; bool expected; bool fellBack; } cases[] = {
@@ -134,6 +135,24 @@ TEST(ScriptValueParsers, Buttons) {
   }
   EXPECT_EQ(R::ButtonName(1), "UP");
   EXPECT_EQ(R::ButtonName(3), "3");
+}
+
+// A plain decimal takes a short way; it must read as the general rule reads the same number padded.
+TEST(ScriptValueParsers, PlainDecimalsReadAsTheGeneralRule) {
+  const char* plain[] = {"0",   "-0",        "7",        "-7",         "1.5",     "-1.5",  ".25",   "-.25",
+                         "5.",  "1234567",   "12345678", "16777217",   "0.1",     "-0.3",  "00012", "3.4028236e38"};
+  for (const char* p : plain) {
+    const std::string padded = std::string(" ") + p + " ";
+    const float a = R::ParseFloat(p, 99), b = R::ParseFloat(padded, 99);
+    EXPECT_EQ(std::signbit(a), std::signbit(b)) << p;
+    EXPECT_EQ(a, b) << p;
+    const eng::Vec3 u = R::ParseVector3(p), v = R::ParseVector3(padded);
+    EXPECT_EQ(std::signbit(u.x), std::signbit(v.x)) << p;
+    EXPECT_EQ(u, v) << p;
+    EXPECT_EQ(R::ParseVar(p, 99).Value, R::ParseVar(padded, 99).Value) << p;
+  }
+  EXPECT_EQ(R::ParseFloat("16777217", 0), 16777216.0f);
+  EXPECT_TRUE(std::signbit(R::ParseFloat("-0", 1)));
 }
 
 class ReaderTest : public scripttest::ScriptFixture {

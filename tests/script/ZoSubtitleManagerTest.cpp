@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ZoLocalization.h"
-#include "script/ZoSubtitleManager.h"
+#include "script/runner/ZoSubtitleManager.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
 #include "input/Q_MenuBtn.h"
-#include "script/ZoTrigger.h"
+#include "script/triggers/ZoTrigger.h"
 #include "tests/script/ScriptTestUtil.h"
 
 namespace {

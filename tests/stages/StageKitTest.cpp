@@ -34,7 +34,7 @@
 #include "engine/World.h"
 #include "presentation/SpriteTextCustom.h"
 #include "script/ZoCommandManager.h"
-#include "script/ZoGameEngine.h"
+#include "script/runner/ZoGameEngine.h"
 #include "tests/stages/StageKit.h"
 
 namespace {

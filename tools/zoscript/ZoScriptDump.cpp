@@ -3,39 +3,42 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "script/ZoCommandBeginAnim.h"
-#include "script/ZoCommandBeginDrag.h"
-#include "script/ZoCommandBeginIf.h"
-#include "script/ZoCommandBeginIfVar.h"
-#include "script/ZoCommandBeginMove.h"
-#include "script/ZoCommandBeginMoveEx.h"
-#include "script/ZoCommandBeginMoveTr.h"
-#include "script/ZoCommandBeginMoveTr2.h"
-#include "script/ZoCommandBeginSound.h"
-#include "script/ZoCommandBeginTimer.h"
-#include "script/ZoCommandCallFrame.h"
-#include "script/ZoCommandDrawRect.h"
-#include "script/ZoCommandDrawText.h"
-#include "script/ZoCommandEndDrag.h"
-#include "script/ZoCommandEndIf.h"
-#include "script/ZoCommandEndMove.h"
-#include "script/ZoCommandEndSound.h"
-#include "script/ZoCommandFadeScreen.h"
-#include "script/ZoCommandFrame.h"
-#include "script/ZoCommandFunction.h"
-#include "script/ZoCommandHalt.h"
-#include "script/ZoCommandHide.h"
-#include "script/ZoCommandHideSubtitle.h"
-#include "script/ZoCommandMoveFrame.h"
-#include "script/ZoCommandReturn.h"
-#include "script/ZoCommandSetPos.h"
-#include "script/ZoCommandShow.h"
-#include "script/ZoCommandShowSubtitle.h"
-#include "script/ZoCommandUnuse.h"
-#include "script/ZoCommandUse.h"
-#include "script/ZoCommandUseEmpty.h"
-#include "script/ZoCommandVar.h"
-#include "script/ZoCommandWait.h"
+#include "engine/Log.h"
+#include "script/ZoScriptTags.h"
+#include "script/ZoScriptValue.h"
+#include "script/commands/ZoCommandBeginAnim.h"
+#include "script/commands/ZoCommandBeginDrag.h"
+#include "script/commands/ZoCommandBeginIf.h"
+#include "script/commands/ZoCommandBeginIfVar.h"
+#include "script/commands/ZoCommandBeginMove.h"
+#include "script/commands/ZoCommandBeginMoveEx.h"
+#include "script/commands/ZoCommandBeginMoveTr.h"
+#include "script/commands/ZoCommandBeginMoveTr2.h"
+#include "script/commands/ZoCommandBeginSound.h"
+#include "script/commands/ZoCommandBeginTimer.h"
+#include "script/commands/ZoCommandCallFrame.h"
+#include "script/commands/ZoCommandDrawRect.h"
+#include "script/commands/ZoCommandDrawText.h"
+#include "script/commands/ZoCommandEndDrag.h"
+#include "script/commands/ZoCommandEndIf.h"
+#include "script/commands/ZoCommandEndMove.h"
+#include "script/commands/ZoCommandEndSound.h"
+#include "script/commands/ZoCommandFadeScreen.h"
+#include "script/commands/ZoCommandFrame.h"
+#include "script/commands/ZoCommandFunction.h"
+#include "script/commands/ZoCommandHalt.h"
+#include "script/commands/ZoCommandHide.h"
+#include "script/commands/ZoCommandHideSubtitle.h"
+#include "script/commands/ZoCommandMoveFrame.h"
+#include "script/commands/ZoCommandReturn.h"
+#include "script/commands/ZoCommandSetPos.h"
+#include "script/commands/ZoCommandShow.h"
+#include "script/commands/ZoCommandShowSubtitle.h"
+#include "script/commands/ZoCommandUnuse.h"
+#include "script/commands/ZoCommandUse.h"
+#include "script/commands/ZoCommandUseEmpty.h"
+#include "script/commands/ZoCommandVar.h"
+#include "script/commands/ZoCommandWait.h"
 
 using nlohmann::json;
 
@@ -162,7 +165,7 @@ json ZoCommandFields(const ZoCommand& c) {
             {"Priority", x->Priority},
             {"Interval", x->Interval},
             {"Player", x->Player},
-            {"TargetButton", ZoScriptReader::ButtonName(static_cast<int>(x->TargetButton))}};
+            {"TargetButton", ZoScriptValue::ButtonName(static_cast<int>(x->TargetButton))}};
   if (auto* x = As<ZoCommandBeginIfVar>(c))
     return {{"Id", x->Id},           {"Lhs", Op(x->Lhs)},           {"Rhs", Op(x->Rhs)},
             {"Operator", IfVarOp(x->Operator)}, {"Frame", x->Frame}, {"Priority", x->Priority},
@@ -192,7 +195,8 @@ json ZoCommandFields(const ZoCommand& c) {
   return json::object();
 }
 
-json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& log) {
+json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& log,
+                  const std::vector<ZoScriptReader::Diagnostic>& diagnostics) {
   json out = json::object();
   const auto& mgr = reader.CommandManager();
   out["useTrimWindow"] = mgr ? mgr->UseTrimWindow() : false;
@@ -211,6 +215,42 @@ json ZoScriptDump(const ZoScriptReader& reader, const std::vector<std::string>& 
     for (const auto& [label, index] : mgr->FrameMap()) frames.push_back(json::array({label, index}));
   out["frames"] = frames;
   out["log"] = log;
+  json notes = json::array();
+  for (const auto& d : diagnostics) notes.push_back({{"line", d.line}, {"message", d.message}});
+  out["diagnostics"] = notes;
   out["error"] = reader.ReadError().empty() ? json(nullptr) : json(reader.ReadError());
   return out;
+}
+
+json ZoDumpScript(const std::string& file, const std::string& text) {
+  ZoScriptReader reader;
+  std::vector<ZoScriptReader::Diagnostic> diagnostics;
+  reader.SetDiagnostics(&diagnostics);
+  eng::Log::Clear();
+  reader.ReadFromText(text, file);
+  return ZoScriptDump(reader, eng::Log::Lines(), diagnostics);
+}
+
+json ZoTagTable() {
+  json tags = json::array();
+  for (const ZoScriptTag& tag : ZoScriptTags::All()) {
+    json parts = json::array();
+    for (const ZoScriptTag* p : tag.Parts) parts.push_back(p->Name);
+    json attributes = json::array();
+    for (const ZoTagAttribute& a : tag.Attributes) {
+      json words = json::array();
+      for (const auto& [word, value] : a.Words) words.push_back(word);
+      const auto def = a.DefaultText();
+      const char* read = a.Read == ZoAttrRead::IfPresent ? "if present"
+                         : a.Read == ZoAttrRead::OrElse  ? "or else"
+                                                         : "always";
+      attributes.push_back({{"name", a.Name},
+                            {"type", a.TypeName()},
+                            {"read", read},
+                            {"default", def ? json(*def) : json(nullptr)},
+                            {"words", words}});
+    }
+    tags.push_back({{"tag", tag.Name}, {"parts", parts}, {"attributes", attributes}});
+  }
+  return tags;
 }

@@ -1,5 +1,6 @@
 // zoscript dump FILE        the parsed script as one JSON object
 // zoscript check FILE...    what makes the scripts stall at run time; exit 1 on any problem
+// zoscript tags             the tag table: every tag, its attributes, their types and defaults
 // Option: --resources DIR (repeatable, searched before the game's resources).
 #include <fstream>
 #include <iostream>
@@ -18,7 +19,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: zoscript [--resources DIR]... dump FILE\n"
-               "       zoscript [--resources DIR]... check FILE...\n";
+               "       zoscript [--resources DIR]... check FILE...\n"
+               "       zoscript tags\n";
   return 2;
 }
 
@@ -53,10 +55,12 @@ int main(int argc, char** argv) {
       std::cerr << "zoscript: cannot read " << args[1] << "\n";
       return 1;
     }
-    ZoScriptReader reader;
-    eng::Log::Clear();
-    reader.ReadFromText(text, args[1]);
-    std::cout << ZoScriptDump(reader, eng::Log::Lines()).dump(2) << "\n";
+    std::cout << ZoDumpScript(args[1], text).dump(2) << "\n";
+    return 0;
+  }
+  if (verb == "tags") {
+    if (args.size() != 1) return Usage();
+    std::cout << ZoTagTable().dump(2) << "\n";
     return 0;
   }
   if (verb == "check") {

@@ -1,5 +1,0 @@
-#include "script/PublisherInterstitial.h"
-
-#include "engine/Log.h"
-
-void PublisherInterstitial::Show() { eng::Log::Info(SHOW_LINE); }

@@ -1,8 +1,0 @@
-#include "script/ZoCommandCallFrame.h"
-
-#include "script/ZoCommandManager.h"
-
-ZoResult ZoCommandCallFrame::Execute(ZoCommandManager& manager) {
-  manager.CallFrame(Frame);
-  return ZoResult::Success;
-}

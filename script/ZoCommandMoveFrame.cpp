@@ -1,8 +1,0 @@
-#include "script/ZoCommandMoveFrame.h"
-
-#include "script/ZoCommandManager.h"
-
-ZoResult ZoCommandMoveFrame::Execute(ZoCommandManager& manager) {
-  manager.MoveFrame(Frame, 0);
-  return ZoResult::Success;
-}

@@ -1,8 +1,0 @@
-#include "script/ZoCommandReturn.h"
-
-#include "script/ZoCommandManager.h"
-
-ZoResult ZoCommandReturn::Execute(ZoCommandManager& manager) {
-  manager.ReturnCommand();
-  return ZoResult::Success;
-}

@@ -1,8 +1,0 @@
-#include "script/ZoCommandSetPos.h"
-
-#include "script/ZoCommandManager.h"
-
-ZoResult ZoCommandSetPos::Execute(ZoCommandManager& manager) {
-  if (eng::Object* obj = manager.Find(Id)) obj->SetPosition(Position);
-  return ZoResult::Success;
-}

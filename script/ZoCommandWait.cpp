@@ -1,8 +1,0 @@
-#include "script/ZoCommandWait.h"
-
-#include "script/ZoCommandManager.h"
-
-ZoResult ZoCommandWait::Execute(ZoCommandManager& manager) {
-  manager.SetWaiting(true);
-  return ZoResult::Success;
-}

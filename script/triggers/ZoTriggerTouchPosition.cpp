@@ -1,0 +1,33 @@
+#include "script/triggers/ZoTriggerTouchPosition.h"
+
+#include "core/ZoScriptTime.h"
+#include "engine/Log.h"
+#include "input/Q_InGameBtn.h"
+#include "input/Q_MenuBtn.h"
+#include "library/Utility/Register.h"
+#include "script/ZoScriptValue.h"
+#include "script/ZoScriptReader.h"
+
+void ZoTriggerTouchPosition::OnCreate() {
+  mCamera = eng::Camera::Main();
+  mPadMng = ZoPadManager::Instance();
+}
+
+void ZoTriggerTouchPosition::OnFirstUpdate() { Range = AdjustRange(Range); }
+
+void ZoTriggerTouchPosition::OnFrame() {
+  if (ZoScriptTime::DeltaTime == 0) return;
+  if (!Q_MenuBtn::SpaceDown_MainMenu && !Q_InGameBtn::Space_InGame) return;
+  if (Q_MenuBtn::SpaceDown_MainMenu) Q_MenuBtn::SpaceDown_MainMenu = false;
+  else Q_InGameBtn::Space_InGame = false;
+  eng::Log::Info("Npad Button " + ZoScriptValue::ButtonName(static_cast<int>(TargetButton)) + " is down");
+  Matched = true;
+  OnTrigger();
+}
+
+ZO_REGISTER(ZoTriggerTouchPosition) {
+  Base<ZoTrigger>("ZoTrigger");
+  Field("Range", &ZoTriggerTouchPosition::Range);
+  Field("TargetButton", &ZoTriggerTouchPosition::TargetButton);
+  Field("Player", &ZoTriggerTouchPosition::Player);
+}
