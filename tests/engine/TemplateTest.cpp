@@ -201,7 +201,8 @@ TEST_F(TemplateTest, CameraCullingMaskMinusOneIsEveryLayer) {
 // A template that includes itself, directly or through others, is refused whole with one line; so is one
 // that multiplies past the object cap. Reusing a template side by side or at several depths is no cycle.
 TEST_F(TemplateTest, SelfIncludingAndRunawayTemplatesAreRefused) {
-  Write("GamePrefabs/Self.prefab", R"({"name": "Self", "children": [{"name": "a"}, {"template": "GamePrefabs/Self"}]})");
+  Write("GamePrefabs/Self.prefab",
+        R"({"name": "Self", "children": [{"name": "a"}, {"template": "GamePrefabs/Self"}]})");
   Write("GamePrefabs/Ping.prefab", R"({"name": "Ping", "children": [{"template": "GamePrefabs/Pong"}]})");
   Write("GamePrefabs/Pong.prefab", R"({"name": "Pong", "children": [{"name": "x"},
     {"template": "GamePrefabs/Ping"}, {"template": "GamePrefabs/Ping"}]})");
