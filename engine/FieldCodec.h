@@ -1,7 +1,9 @@
 // Conversion of template JSON values into component fields.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,22 +47,55 @@ struct FieldCodec<bool> {
   }
 };
 
+// A JSON number as an integer of type T, a fraction truncated toward zero; false when it is no number or
+// out of T's range. An unsigned type also takes the signed values of its width (-1: every bit set).
+template <class T>
+bool JsonInteger(const nlohmann::json& j, T& out) {
+  using Lim = std::numeric_limits<T>;
+  using Signed = std::make_signed_t<T>;
+  const auto fromSigned = [&out](int64_t s) {
+    if constexpr (std::is_signed_v<T>) {
+      if (s < Lim::min() || s > Lim::max()) return false;
+      out = static_cast<T>(s);
+    } else {
+      if (s < std::numeric_limits<Signed>::min()) return false;
+      if (s < 0) { out = static_cast<T>(static_cast<Signed>(s)); return true; }
+      if (static_cast<uint64_t>(s) > Lim::max()) return false;
+      out = static_cast<T>(s);
+    }
+    return true;
+  };
+  if (j.is_number_unsigned()) {
+    const uint64_t u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(Lim::max())) return false;
+    out = static_cast<T>(u);
+    return true;
+  }
+  if (j.is_number_integer()) return fromSigned(j.get<int64_t>());
+  if (!j.is_number()) return false;
+  // 2^63 and -2^63 are exact doubles; the truncated value must lie in [-2^63, 2^63).
+  const double d = std::trunc(j.get<double>());
+  if (!(d >= -0x1p63 && d < 0x1p63)) return false;
+  return fromSigned(static_cast<int64_t>(d));
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static const char* TypeName() { return "int"; }
-  static bool Set(T& v, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_number()) return false;
-    v = static_cast<T>(j.get<double>());
-    return true;
-  }
+  static bool Set(T& v, const nlohmann::json& j, FieldContext&) { return JsonInteger(j, v); }
 };
 
+// An enum takes any value of its underlying type; the type must be fixed (`enum E : int`) so that every
+// such value is a valid E.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  using U = std::underlying_type_t<T>;
+  static_assert(requires { T{U{}}; }, "an enum field needs a fixed underlying type");
   static const char* TypeName() { return "enum"; }
   static bool Set(T& v, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_number()) return false;
-    v = static_cast<T>(j.get<int64_t>());
+    U u;
+    if (!JsonInteger(j, u)) return false;
+    v = static_cast<T>(u);
     return true;
   }
 };

@@ -7,6 +7,8 @@ namespace eng::Log {
 namespace {
 struct State {
   std::vector<std::string> lines;
+  size_t bytes = 0;  // text kept in `lines`
+  size_t dropped = 0;
   std::ofstream file;
   bool echo = true;
 };
@@ -32,6 +34,16 @@ void Write(LogLevel level, const std::string& text) {
     s.file << line << '\n';
     s.file.flush();
   }
+  if (s.dropped > 0) {
+    ++s.dropped;
+    return;
+  }
+  if (s.lines.size() + 1 >= MEMORY_LINES || s.bytes + line.size() >= MEMORY_BYTES) {
+    s.lines.emplace_back(MEMORY_FULL);
+    s.dropped = 1;
+    return;
+  }
+  s.bytes += line.size();
   s.lines.push_back(std::move(line));
 }
 
@@ -49,7 +61,14 @@ bool SetFile(const std::string& path) {
 
 void SetEcho(bool echo) { S().echo = echo; }
 const std::vector<std::string>& Lines() { return S().lines; }
-void Clear() { S().lines.clear(); }
+size_t Dropped() { return S().dropped; }
+void Clear() {
+  auto& s = S();
+  s.lines.clear();
+  s.lines.shrink_to_fit();
+  s.bytes = 0;
+  s.dropped = 0;
+}
 bool Contains(const std::string& line) {
   for (auto& l : S().lines)
     if (l == line) return true;

@@ -1,4 +1,5 @@
 // Instantiation of object templates.
+#include <algorithm>
 #include <functional>
 
 #include "engine/Log.h"
@@ -8,11 +9,24 @@
 
 namespace eng {
 
+namespace {
+// Objects one instantiation may create, nested templates included: far above the largest template we ship
+// (a few dozen objects), it stops a template that multiplies itself through its nested templates.
+constexpr size_t MAX_INSTANCE_OBJECTS = 10000;
+}  // namespace
+
 class TemplateBuilder {
  public:
-  TemplateBuilder(World& w, const std::string& source) : mWorld(w) { mCtx.source = source; }
+  TemplateBuilder(World& w, const Template& tpl) : mWorld(w) {
+    mCtx.source = tpl.path;
+    mChain.push_back(&tpl);
+  }
+
+  // True once the instance was refused (a template including itself, too many objects); logged once.
+  bool Failed() const { return mFailed; }
 
   std::unique_ptr<Object> Build(const nlohmann::json& node, int depth) {
+    if (mFailed) return nullptr;
     if (depth > 64) {
       Log::Error("template " + mCtx.source + ": nesting too deep");
       return nullptr;
@@ -26,9 +40,20 @@ class TemplateBuilder {
                    "' not found");
         return nullptr;
       }
+      if (std::find(mChain.begin(), mChain.end(), nested.get()) != mChain.end()) {
+        std::string chain;
+        for (const Template* t : mChain) chain += t->path + " > ";
+        Fail("template " + mCtx.source + ": includes itself (" + chain + nested->path + ")");
+        return nullptr;
+      }
       mKeep.push_back(nested);
       src = &nested->root;
     }
+    if (++mObjects > MAX_INSTANCE_OBJECTS) {
+      Fail("template " + mCtx.source + ": more than " + std::to_string(MAX_INSTANCE_OBJECTS) + " objects");
+      return nullptr;
+    }
+    if (nested) mChain.push_back(nested.get());
     auto obj = mWorld.NewObject();
     // References inside a template are paths from that template's own root, nested ones included.
     Object* outerRoot = mCtx.root;
@@ -36,6 +61,7 @@ class TemplateBuilder {
     Apply(*obj, *src, depth);
     if (src != &node) Apply(*obj, node, depth, /*overridesOnly=*/true);
     mCtx.root = outerRoot;
+    if (nested) mChain.pop_back();
     return obj;
   }
 
@@ -49,7 +75,11 @@ class TemplateBuilder {
     };
     if (n.contains("name") && n["name"].is_string()) obj.SetName(n["name"].get<std::string>());
     if (n.contains("tag") && n["tag"].is_string()) obj.SetTag(n["tag"].get<std::string>());
-    if (n.contains("layer") && n["layer"].is_number_integer()) obj.SetLayer(n["layer"].get<int>());
+    if (n.contains("layer") && n["layer"].is_number_integer()) {
+      int layer = 0;
+      if (JsonInteger(n["layer"], layer)) obj.SetLayer(layer);
+      else Log::Error("object '" + obj.Name() + "': layer " + n["layer"].dump() + " out of range 0..31");
+    }
     if (n.contains("active") && n["active"].is_boolean()) obj.mActiveSelf = n["active"].get<bool>();
     if (n.contains("position")) obj.SetLocalPosition(vec(n["position"], obj.LocalPosition()));
     if (n.contains("rotation")) obj.SetLocalEuler(vec(n["rotation"], obj.LocalEuler()));
@@ -61,6 +91,7 @@ class TemplateBuilder {
     if (n.contains("children") && n["children"].is_array()) {
       for (auto& ch : n["children"]) {
         auto child = Build(ch, depth + 1);
+        if (mFailed) return;
         if (!child) continue;
         child->mParent = &obj;
         obj.mChildren.push_back(std::move(child));
@@ -94,6 +125,11 @@ class TemplateBuilder {
     }
   }
 
+  void Fail(const std::string& error) {
+    Log::Error(error);
+    mFailed = true;
+  }
+
   void Finish(Object* root) {
     mCtx.resolveObject = [root](const std::string& path) -> Object* { return root->FindPath(path); };
     for (auto& d : mCtx.deferred) d();
@@ -104,12 +140,16 @@ class TemplateBuilder {
   World& mWorld;
   FieldContext mCtx;
   std::vector<std::shared_ptr<Template>> mKeep;
+  std::vector<const Template*> mChain;  // the template being built and the nested ones around this node
+  size_t mObjects = 0;
+  bool mFailed = false;
 };
 
 Object* World::Instantiate(const Template& tpl, Object* parent) {
   ++mBuilding;
-  TemplateBuilder b(*this, tpl.path);
+  TemplateBuilder b(*this, tpl);
   std::unique_ptr<Object> root = b.Build(tpl.root, 0);
+  if (b.Failed()) root.reset();  // the partial instance goes without hooks
   if (!root) {
     --mBuilding;
     return nullptr;

@@ -34,7 +34,8 @@ World& World::Get() {
 }
 
 World::World() : mImpl(std::make_unique<Impl>()) {}
-World::~World() = default;
+// Objects go before the slot and component tables their destructors unregister from.
+World::~World() { Reset(); }
 
 void World::Reset() {
   mDrawEnabled = true;

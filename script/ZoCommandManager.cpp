@@ -1,6 +1,8 @@
 #include "script/ZoCommandManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "core/ZoAudioManager.h"
@@ -37,6 +39,7 @@ void ZoCommandManager::ResetState() {
   mUseTrimWindow = false;
   mUpdateTime = 1.0f / 60.0f;
   mCallFramePos = -1;
+  mCounterAtEnd = false;
   mCommandList.clear();
   mFrameMap.clear();
   mVarTable.clear();
@@ -94,7 +97,7 @@ ZoResult ZoCommandManager::Tick(float frameTime) {
   if (mWaiting) return ZoResult::Success;
 
   ZoResult result = ZoResult::Success;
-  while (mFramePos == mNextFramePos) {
+  while (mFramePos == mNextFramePos && !mCounterAtEnd) {
     ZoCommand* command = GetNext();
     if (!command) {
       mFinished = true;
@@ -108,7 +111,11 @@ ZoResult ZoCommandManager::Tick(float frameTime) {
     if (result != ZoResult::Success) break;
     if (mMoveFramePos >= 0) return result;
   }
-  if (mMoveFramePos < 0) ++mFramePos;
+  if (mMoveFramePos < 0) {
+    // No label lies beyond the int maximum: there the counter stops and the script idles.
+    if (mFramePos < std::numeric_limits<int>::max()) ++mFramePos;
+    else mCounterAtEnd = true;
+  }
   return result;
 }
 
@@ -119,6 +126,7 @@ void ZoCommandManager::CarryOutJump() {
   mMoveFramePos = -1;
   mMovePriority = -1;
   mWaiting = false;
+  mCounterAtEnd = false;
 }
 
 // The first label, in map order, at or beyond the target; none: no command left.
@@ -167,6 +175,7 @@ void ZoCommandManager::ReturnCommand() {
   }
   mFramePos = mNextFramePos = mCallFrameStack.back();
   mCommandPos = mCallCommandStack.back();
+  mCounterAtEnd = false;
   mCallFrameStack.pop_back();
   mCallCommandStack.pop_back();
 }
@@ -179,6 +188,7 @@ void ZoCommandManager::ExecCallFrame() {
   SeekLabel(mCallFramePos);
   mCallFramePos = -1;
   mWaiting = false;
+  mCounterAtEnd = false;
 }
 
 float ZoCommandManager::GetVariable(const std::string& name) const {
@@ -188,6 +198,14 @@ float ZoCommandManager::GetVariable(const std::string& name) const {
 
 float ZoCommandManager::GetEvalValue(const ZoVariable& v) const {
   return v.Type == ZoVariable::VarType::Variable ? GetVariable(v.VarName) : v.Value;
+}
+
+int ZoCommandManager::ToInt(float v) {
+  if (std::isnan(v)) return 0;
+  // -2^31 and 2^31 are exact floats; int's maximum is not.
+  if (v <= -0x1p31f) return std::numeric_limits<int>::min();
+  if (v >= 0x1p31f) return std::numeric_limits<int>::max();
+  return static_cast<int>(v);
 }
 
 void ZoCommandManager::Pause(bool pause) {

@@ -60,8 +60,10 @@ class ZoCommandManager {
   float GetVariable(const std::string& name) const;
   void ClearVariables() { mVarTable.clear(); }
   float GetEvalValue(const ZoVariable& v) const;
-  // "result" truncated toward zero.
-  int ScriptResult() const { return static_cast<int>(GetVariable("result")); }
+  // A script value as an int: truncated toward zero, clamped to the int range, NaN as 0.
+  static int ToInt(float v);
+  // "result" truncated toward zero (clamped as ToInt).
+  int ScriptResult() const { return ToInt(GetVariable("result")); }
   void SetScriptResult(int r) { SetVariable("result", static_cast<float>(r)); }
 
   // Pauses or resumes the ticks and the two looping audio tracks (only on a change).
@@ -120,6 +122,7 @@ class ZoCommandManager {
   bool mWaiting = false;
   bool mPausing = false;
   bool mFrameAborted = false;  // a script error skips the rest of the engine frame
+  bool mCounterAtEnd = false;  // the counter stopped at the int maximum: idle until a jump
   float mUpdateTime = 1.0f / 60.0f;
   float mElapsedTime = 0;
   int mCallFramePos = -1;

@@ -111,7 +111,7 @@ int ZoRiceCakeFutari::StateRun() {
 void ZoRiceCakeFutari::OnFinish() {
   ZoCommandManager* m = CommandManager();
   if (!m) return;
-  const bool accident = static_cast<int>(m->GetVariable("accident")) == 1;
+  const bool accident = ZoCommandManager::ToInt(m->GetVariable("accident")) == 1;
   m->SetVariable("result", accident || mCount < SUCCESS_COUNT ? 2 : 1);
 }
 

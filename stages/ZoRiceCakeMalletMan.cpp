@@ -120,8 +120,9 @@ bool ZoRiceCakeMalletMan::HitTest(eng::Vec3 pos) const {
 void ZoRiceCakeMalletMan::OnFinish() {
   ZoCommandManager* m = CommandManager();
   if (!m) return;
-  const bool fail = static_cast<int>(m->GetVariable("accident")) == 1 ||
-                    static_cast<int>(m->GetVariable("success")) < SUCCESS_COUNT || mHammerCount < SUCCESS_COUNT;
+  const bool fail = ZoCommandManager::ToInt(m->GetVariable("accident")) == 1 ||
+                    ZoCommandManager::ToInt(m->GetVariable("success")) < SUCCESS_COUNT ||
+                    mHammerCount < SUCCESS_COUNT;
   m->SetVariable("result", fail ? 2 : 1);
 }
 

@@ -7,8 +7,8 @@
 ZoResult ZoCommandBeginAnim::Execute(ZoCommandManager& manager) {
   eng::Object* obj = manager.Find(Id);
   if (!obj) return ZoResult::ObjectNotFoundError;
-  const int anim = static_cast<int>(manager.GetEvalValue(AnimIndex));
-  const int frame = static_cast<int>(manager.GetEvalValue(FrameIndex));
+  const int anim = ZoCommandManager::ToInt(manager.GetEvalValue(AnimIndex));
+  const int frame = ZoCommandManager::ToInt(manager.GetEvalValue(FrameIndex));
   if (auto* plane = obj->GetComponent<ZoSpriteAnimation>()) {
     plane->AnimationIndex = anim;  // also a negative index
   } else if (auto* sprite = obj->GetComponent<Sprite>()) {

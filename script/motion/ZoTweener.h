@@ -6,7 +6,7 @@
 
 class ZoTweener : public eng::Component {
  public:
-  enum LoopProperty { None = 0, Loop = 1, Mirror = 2, MirrorLoop = 3 };
+  enum LoopProperty : int { None = 0, Loop = 1, Mirror = 2, MirrorLoop = 3 };
   // Channels (bit set); UsePositionAdd is read by the move command only.
   enum UseFlags {
     UsePosition = 1,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "tests/engine/Recorder.h"
@@ -185,6 +187,22 @@ TEST_F(WorldTest, ReparentKeepsWorldPlacement) {
   EXPECT_NEAR(k->Position().x, 0, 1e-4);
   EXPECT_NEAR(k->Position().y, 10, 1e-4);
   EXPECT_NEAR(k->Euler().z, 0, 1e-4);
+}
+
+class Plain : public eng::Component {};
+
+// Objects still alive at exit go in the world's own teardown, before the slot and component tables they
+// unregister from (the sanitizer build reports a write into freed memory otherwise).
+TEST(WorldExitTest, ObjectsAliveAtExitGoBeforeTheTablesTheyUnregisterFrom) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        eng::Object* a = eng::World::Get().CreateObject("a");
+        eng::World::Get().CreateObject("b", a)->AddComponent<Plain>();
+        a->AddComponent<Plain>();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/ZoScriptTime.h"
 #include "script/ZoCommandManager.h"
 #include "tests/script/ScriptTestUtil.h"
@@ -152,10 +155,32 @@ TEST_F(ManagerTest, ReturnWithoutCallLogsAnError) {
   EXPECT_EQ(mManager->FramePosition(), 0);
 }
 
+// No label lies beyond the int maximum: a block there that stops on an error leaves the script idle (the
+// counter does not run on) until a jump.
+TEST_F(ManagerTest, CounterStopsAtTheIntMaximum) {
+  Start(Script("<call count=\"2147483647\"/><frame count=\"5\"/><var name=\"back\" value=\"1\"/><halt/>"
+               "<frame count=\"2147483647\"/><var name=\"inner\" value=\"1\"/><show id=\"missing\"/>"
+               "<var name=\"never\" value=\"1\"/>"));
+  for (int f = 0; f < 6; ++f) Frame();
+  EXPECT_EQ(mManager->FramePosition(), std::numeric_limits<int>::max());
+  EXPECT_EQ(mManager->GetVariable("inner"), 1.0f);
+  EXPECT_EQ(mManager->GetVariable("never"), 0.0f);
+  EXPECT_FALSE(mManager->IsFinished());
+  mManager->MoveFrame(5, 0);
+  Frame();
+  EXPECT_EQ(mManager->GetVariable("back"), 1.0f);
+  Frame();
+  EXPECT_TRUE(mManager->IsFinished());
+  EXPECT_EQ(mManager->GetVariable("never"), 0.0f);
+}
+
 TEST_F(ManagerTest, VariablesAndResult) {
   ZoCommandManager m;
   EXPECT_EQ(m.GetVariable("never"), 0.0f);
-  struct Case { float value; int result; } cases[] = {{1.9f, 1}, {-1.5f, -1}, {0.0f, 0}, {2.0f, 2}};
+  constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  struct Case { float value; int result; } cases[] = {
+      {1.9f, 1}, {-1.5f, -1}, {0.0f, 0}, {2147483520.0f, 2147483520}, {-2147483648.0f, MIN},
+      {2147483648.0f, MAX}, {3e38f, MAX}, {-3e38f, MIN}, {INFINITY, MAX}, {-INFINITY, MIN}, {NAN, 0}, {2.0f, 2}};
   for (auto c : cases) {
     m.SetVariable("result", c.value);
     EXPECT_EQ(m.ScriptResult(), c.result) << c.value;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "library/Utility/Register.h"
 #include "presentation/Sprite.h"
@@ -203,11 +204,15 @@ TEST_F(ObjectCommandTest, BeginAnimOnAQuadSprite) {
       {"", 0, 0, 0, 0},
       {"anim=\"$pose\"", 4, 0, 1, 0},
       {"anim=\"pose\" frame=\"$\"", 0, 0, 0, 1},  // the empty-named variable reads 0
+      {"anim=\"3e38\"", INT_MAX, 0, 1, 0},          // beyond int: clamped
+      {"anim=\"-1\" frame=\"1e39\"", 0, INT_MAX, 0, 1},  // beyond float: infinity
+      {"anim=\"$big\" frame=\"$big\"", 0, 0, 0, 0},   // -3e38: both negative
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.attrs);
     SetUp();
-    Start(Script(std::string("<var name=\"pose\" value=\"4\"/><beginAnim id=\"s\" ") + c.attrs + "/>"));
+    Start(Script(std::string("<var name=\"pose\" value=\"4\"/><var name=\"big\" value=\"-3e38\"/>"
+                             "<beginAnim id=\"s\" ") + c.attrs + "/>"));
     eng::Object* o = eng::World::Get().CreateObject("s", mRoot);
     auto* sprite = o->AddComponent<RecordingSprite>();
     Frame();

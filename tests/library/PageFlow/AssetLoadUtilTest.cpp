@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "engine/World.h"
 
@@ -38,8 +40,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, JoinPathTest,
 
 class AssetLoadUtilTest : public ::testing::Test {
  protected:
+  ~AssetLoadUtilTest() override { fs::remove_all(Dir()); }
+  // One folder per process: the tests of this fixture run side by side.
+  static fs::path Dir() {
+    return fs::temp_directory_path() / ("pelmora-assetloadutil-" + std::to_string(::getpid()));
+  }
   static eng::Options WithOverlay() {
-    const fs::path dir = fs::temp_directory_path() / "pelmora-assetloadutil";
+    const fs::path dir = Dir();
     fs::create_directories(dir / "GameTextures");
     fs::create_directories(dir / "Notes");
     std::ofstream(dir / "GameTextures" / "note.txt") << "in textures";
