@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -13,26 +14,138 @@
 namespace eng {
 
 namespace {
+struct DrawItem {
+  MeshRenderer* mr;
+  float depth;
+  size_t order;
+};
+
 struct RenderState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* headlessSurface = nullptr;
   std::shared_ptr<Texture> screen;  // every frame is drawn here, then shown or read back
+  uint32_t format = SDL_PIXELFORMAT_RGBA32;
   uint64_t epoch = 1;
+  // Reused from draw to draw.
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> pending;
+  std::vector<Component*> comps;
+  std::vector<Camera*> cams;
+  std::vector<std::pair<MeshRenderer*, size_t>> renderers;
+  std::vector<Component*> overlay;
+  std::vector<uint64_t> ids;
+  std::vector<DrawItem> items;
 };
 RenderState& R() {
   static RenderState r;
   return r;
 }
 
-SDL_Texture* TargetOf(const Camera& cam) {
-  if (cam.TargetTexture) return cam.TargetTexture->Native();
-  return R().screen ? R().screen->Native() : nullptr;
-}
+Texture* TargetOf(const Camera& cam) { return cam.TargetTexture ? cam.TargetTexture.get() : R().screen.get(); }
 
 Uint8 ToByte(float v) {
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
   return static_cast<Uint8>(v * 255.0f + 0.5f);
+}
+
+// First pixel (column or row) that SDL's triangle rasteriser covers from an edge at v: it snaps
+// positions to half pixels (toward zero) and covers the pixels whose centre lies at or past the edge.
+int CoveredFrom(float v) {
+  const float snapped = static_cast<float>(static_cast<int>(v * 2.0f)) * 0.5f;
+  return static_cast<int>(std::ceil(snapped - 0.5f));
+}
+
+// The texel boundary a texture coordinate lands on (within 1/256 of a texel); false between boundaries.
+bool TexelEdge(float uv, int size, int& texel) {
+  const float t = uv * static_cast<float>(size);
+  const float n = std::round(t);
+  if (std::fabs(t - n) > 1.0f / 256.0f) return false;
+  texel = static_cast<int>(n);
+  return true;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+struct RectCopy {
+  SDL_Rect src;
+  SDL_Rect dst;
+  int flip;  // SDL_RendererFlip bits
+  SDL_Color color;
+};
+
+// Two triangles covering an axis-aligned rectangle of the target, with one colour and texture
+// coordinates that follow the axes and sit on texel boundaries: the copy that covers the same pixels
+// (SDL's triangles would sample a texel off). False for anything else, which is drawn as triangles.
+bool AsRectCopy(const SDL_Vertex* v, const int* t1, const int* t2, int texW, int texH, RectCopy& out) {
+  int shared[2] = {-1, -1}, n = 0, a = -1, b = -1;
+  for (int i = 0; i < 3; ++i) {
+    const int k = t1[i];
+    if (k == t2[0] || k == t2[1] || k == t2[2]) {
+      if (n == 2) return false;
+      shared[n++] = k;
+    } else {
+      a = k;
+    }
+  }
+  if (n != 2 || a < 0 || shared[0] == shared[1]) return false;
+  for (int i = 0; i < 3; ++i)
+    if (t2[i] != shared[0] && t2[i] != shared[1]) b = t2[i];
+  if (b < 0 || b == a) return false;
+  // The shared edge is a diagonal from p to q; the other two vertices are the remaining corners.
+  const SDL_Vertex& p = v[shared[0]];
+  const SDL_Vertex& q = v[shared[1]];
+  const SDL_FPoint pp = p.position, qp = q.position;
+  if (pp.x == qp.x || pp.y == qp.y) return false;
+  if (!(std::fabs(pp.x) < 1e6f && std::fabs(pp.y) < 1e6f && std::fabs(qp.x) < 1e6f && std::fabs(qp.y) < 1e6f))
+    return false;
+  auto at = [](const SDL_Vertex& c, float x, float y) { return c.position.x == x && c.position.y == y; };
+  const SDL_Vertex* belowP;  // (p.x, q.y)
+  const SDL_Vertex* besideP; // (q.x, p.y)
+  if (at(v[a], pp.x, qp.y) && at(v[b], qp.x, pp.y)) {
+    belowP = &v[a];
+    besideP = &v[b];
+  } else if (at(v[b], pp.x, qp.y) && at(v[a], qp.x, pp.y)) {
+    belowP = &v[b];
+    besideP = &v[a];
+  } else {
+    return false;
+  }
+  // u follows x and v follows y.
+  if (belowP->tex_coord.x != p.tex_coord.x || besideP->tex_coord.y != p.tex_coord.y ||
+      besideP->tex_coord.x != q.tex_coord.x || belowP->tex_coord.y != q.tex_coord.y)
+    return false;
+  if (!SameColor(p.color, q.color) || !SameColor(p.color, belowP->color) || !SameColor(p.color, besideP->color))
+    return false;
+  const bool pLeft = pp.x < qp.x, pTop = pp.y < qp.y;
+  const int x0 = CoveredFrom(pLeft ? pp.x : qp.x), x1 = CoveredFrom(pLeft ? qp.x : pp.x);
+  const int y0 = CoveredFrom(pTop ? pp.y : qp.y), y1 = CoveredFrom(pTop ? qp.y : pp.y);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const float uLeft = pLeft ? p.tex_coord.x : q.tex_coord.x, uRight = pLeft ? q.tex_coord.x : p.tex_coord.x;
+  const float vTop = pTop ? p.tex_coord.y : q.tex_coord.y, vBottom = pTop ? q.tex_coord.y : p.tex_coord.y;
+  int sx0, sx1, sy0, sy1;
+  if (!TexelEdge(std::min(uLeft, uRight), texW, sx0) || !TexelEdge(std::max(uLeft, uRight), texW, sx1) ||
+      !TexelEdge(std::min(vTop, vBottom), texH, sy0) || !TexelEdge(std::max(vTop, vBottom), texH, sy1))
+    return false;
+  if (sx1 <= sx0 || sy1 <= sy0) return false;
+  out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+  out.dst = {x0, y0, x1 - x0, y1 - y0};
+  out.flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  out.color = p.color;
+  return true;
+}
+
+// The triangles SDL_RenderGeometry accepts as they are: whole triangles, indices in range and texture
+// coordinates inside the texture. Anything else goes to SDL unchanged, which refuses it as before.
+bool SplittableGeometry(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+  if (indices.size() % 3 != 0) return false;
+  const int n = static_cast<int>(verts.size());
+  for (int i : indices)
+    if (i < 0 || i >= n) return false;
+  for (const SDL_Vertex& v : verts)
+    if (!(v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f && v.tex_coord.y <= 1.0f))
+      return false;
+  return true;
 }
 }  // namespace
 
@@ -71,6 +184,7 @@ bool InitHeadless() {
   if (!r.headlessSurface) return false;
   r.renderer = SDL_CreateSoftwareRenderer(r.headlessSurface);
   if (!r.renderer) return false;
+  r.format = r.headlessSurface->format->format;
   ++r.epoch;
   r.screen = Texture::CreateRenderTarget(SCREEN_WIDTH, SCREEN_HEIGHT, "<screen>");
   return true;
@@ -85,6 +199,17 @@ bool InitWindow(const std::string& title) {
   r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r.renderer) r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
   if (!r.renderer) return false;
+  // The driver's first 32-bit format with alpha: textures and targets in it blit without conversion.
+  r.format = SDL_PIXELFORMAT_RGBA32;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r.renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      const Uint32 f = info.texture_formats[i];
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BYTESPERPIXEL(f) == 4) {
+        r.format = f;
+        break;
+      }
+    }
   ++r.epoch;
   r.screen = Texture::CreateRenderTarget(SCREEN_WIDTH, SCREEN_HEIGHT, "<screen>");
   return true;
@@ -106,6 +231,7 @@ void Shutdown() {
 bool Ready() { return R().renderer != nullptr; }
 SDL_Renderer* Native() { return R().renderer; }
 uint64_t Epoch() { return R().epoch; }
+uint32_t TextureFormat() { return R().format; }
 
 void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
               Vec2 uvScale) {
@@ -115,8 +241,9 @@ void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* t
   const float th = static_cast<float>(cam.TargetHeight());
   const float ppu = th / (2.0f * cam.OrthographicSize);
   const Vec3 cp = cam.Obj().Position();
-  static thread_local std::vector<SDL_Vertex> verts;
+  std::vector<SDL_Vertex>& verts = R().verts;
   verts.resize(mesh.vertices.size());
+  bool opaqueColours = true;
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vec3 w = world.MultiplyPoint(mesh.vertices[i]);
     SDL_Vertex& v = verts[i];
@@ -127,35 +254,71 @@ void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* t
     v.color.g = ToByte(2.0f * tint.g * vc.g);
     v.color.b = ToByte(2.0f * tint.b * vc.b);
     v.color.a = ToByte(2.0f * tint.a * vc.a);
+    opaqueColours = opaqueColours && v.color.a == 255;
     const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
     v.tex_coord.x = uv.x * uvScale.x + uvOffset.x;
     v.tex_coord.y = 1.0f - (uv.y * uvScale.y + uvOffset.y);
   }
   SDL_Texture* nt = tex ? tex->Native() : nullptr;
-  SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
+  const int nv = static_cast<int>(verts.size());
+  if (!nt || !SplittableGeometry(verts, mesh.indices)) {
+    SDL_RenderGeometry(r, nt, verts.data(), nv, mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    return;
+  }
+  // Opaque texels under opaque colours replace what is below: blending them gives the same pixels.
+  SDL_SetTextureBlendMode(nt, tex->Opaque() && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  std::vector<int>& pending = R().pending;
+  pending.clear();
+  auto flush = [&] {
+    if (pending.empty()) return;
+    SDL_RenderGeometry(r, nt, verts.data(), nv, pending.data(), static_cast<int>(pending.size()));
+    pending.clear();
+  };
+  const int* idx = mesh.indices.data();
+  const size_t count = mesh.indices.size();
+  SDL_Color mod{255, 255, 255, 255};
+  for (size_t i = 0; i < count;) {
+    RectCopy rc;
+    if (i + 6 <= count && AsRectCopy(verts.data(), idx + i, idx + i + 3, tex->width, tex->height, rc)) {
+      flush();
+      if (!SameColor(rc.color, mod)) {
+        mod = rc.color;
+        SDL_SetTextureColorMod(nt, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(nt, mod.a);
+      }
+      if (rc.flip) SDL_RenderCopyEx(r, nt, &rc.src, &rc.dst, 0, nullptr, static_cast<SDL_RendererFlip>(rc.flip));
+      else SDL_RenderCopy(r, nt, &rc.src, &rc.dst);
+      i += 6;
+    } else {
+      pending.insert(pending.end(), idx + i, idx + i + 3);
+      i += 3;
+    }
+  }
+  flush();
+  if (!SameColor(mod, SDL_Color{255, 255, 255, 255})) {
+    SDL_SetTextureColorMod(nt, 255, 255, 255);
+    SDL_SetTextureAlphaMod(nt, 255);
+  }
 }
 
 namespace {
-struct DrawItem {
-  MeshRenderer* mr;
-  float depth;
-  size_t order;
-};
-
 void DrawCamera(Camera& cam, const std::vector<std::pair<MeshRenderer*, size_t>>& renderers) {
   SDL_Renderer* r = R().renderer;
-  SDL_Texture* target = TargetOf(cam);
+  Texture* targetTexture = TargetOf(cam);
+  SDL_Texture* target = targetTexture ? targetTexture->Native() : nullptr;
   if (!target) return;
   SDL_SetRenderTarget(r, target);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (cam.ClearColor) {
+    const Uint8 alpha = ToByte(cam.BackgroundColor.a);
     SDL_SetRenderDrawColor(r, ToByte(cam.BackgroundColor.r), ToByte(cam.BackgroundColor.g),
-                           ToByte(cam.BackgroundColor.b), ToByte(cam.BackgroundColor.a));
+                           ToByte(cam.BackgroundColor.b), alpha);
     SDL_RenderClear(r);
+    // Blended drawing keeps an opaque target opaque.
+    targetTexture->SetOpaque(alpha == 255);
   }
-  std::vector<DrawItem> items;
-  items.reserve(renderers.size());
+  std::vector<DrawItem>& items = R().items;
+  items.clear();
   for (auto& [mr, order] : renderers) {
     const Object& o = mr->Obj();
     if (!(cam.CullingMask & (1u << o.Layer()))) continue;
@@ -178,11 +341,17 @@ void DrawFrame() {
   auto& rs = R();
   SDL_Renderer* r = rs.renderer;
   if (!r || !rs.screen) return;
-  std::vector<Component*> comps;
+  auto& comps = rs.comps;
+  auto& cams = rs.cams;
+  auto& renderers = rs.renderers;
+  auto& overlay = rs.overlay;
+  auto& ids = rs.ids;
+  comps.clear();
+  cams.clear();
+  renderers.clear();
+  overlay.clear();
+  ids.clear();
   World::Get().CollectActiveComponents(comps);
-  std::vector<Camera*> cams;
-  std::vector<std::pair<MeshRenderer*, size_t>> renderers;
-  std::vector<Component*> overlay;
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i];
     if (!c->Enabled() || c->Removed() || c->Obj().Doomed() || !c->Obj().ActiveInHierarchy()) continue;
@@ -201,10 +370,10 @@ void DrawFrame() {
   SDL_SetRenderTarget(r, rs.screen->Native());
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
+  rs.screen->SetOpaque(true);
   for (Camera* cam : cams) DrawCamera(*cam, renderers);
   SDL_SetRenderTarget(r, rs.screen->Native());
   Ui::Draw();
-  std::vector<uint64_t> ids;
   for (Component* c : overlay) ids.push_back(c->Id());
   for (size_t i = 0; i < overlay.size(); ++i)
     if (ComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
@@ -217,7 +386,9 @@ void DrawFrame() {
     const float scale = std::min(ow / static_cast<float>(SCREEN_WIDTH), oh / static_cast<float>(SCREEN_HEIGHT));
     SDL_FRect dst{(ow - SCREEN_WIDTH * scale) * 0.5f, (oh - SCREEN_HEIGHT * scale) * 0.5f, SCREEN_WIDTH * scale,
                   SCREEN_HEIGHT * scale};
-    SDL_RenderCopyF(r, rs.screen->Native(), nullptr, &dst);
+    SDL_Texture* screen = rs.screen->Native();
+    SDL_SetTextureBlendMode(screen, rs.screen->Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r, screen, nullptr, &dst);
     SDL_RenderPresent(r);
   }
 }
@@ -235,8 +406,10 @@ void DrawScreenTexture(Texture* tex, Rect rect, Color color) {
     SDL_RenderFillRectF(r, &dst);
     return;
   }
+  const Uint8 alpha = ToByte(color.a);
+  SDL_SetTextureBlendMode(nt, tex->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(nt, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(nt, ToByte(color.a));
+  SDL_SetTextureAlphaMod(nt, alpha);
   SDL_RenderCopyF(r, nt, nullptr, &dst);
   SDL_SetTextureColorMod(nt, 255, 255, 255);
   SDL_SetTextureAlphaMod(nt, 255);
