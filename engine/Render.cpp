@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -16,9 +17,14 @@ namespace eng {
 namespace {
 struct DrawItem {
   MeshRenderer* mr;
+  int sortingOrder;
   float depth;
   size_t order;
+  Mat4 world;
 };
+
+// What the frame does with a component.
+enum class Kind : uint8_t { Other, Camera, Mesh, Image };
 
 struct RenderState {
   SDL_Window* window = nullptr;
@@ -36,6 +42,8 @@ struct RenderState {
   std::vector<Component*> overlay;
   std::vector<uint64_t> ids;
   std::vector<DrawItem> items;
+  // Components of one registered class share a dynamic type: each class is classified once.
+  std::unordered_map<const ClassInfo*, Kind> kinds;
 };
 RenderState& R() {
   static RenderState r;
@@ -50,18 +58,17 @@ Uint8 ToByte(float v) {
 }
 
 // First pixel (column or row) that SDL's triangle rasteriser covers from an edge at v: it snaps
-// positions to half pixels (toward zero) and covers the pixels whose centre lies at or past the edge.
-int CoveredFrom(float v) {
-  const float snapped = static_cast<float>(static_cast<int>(v * 2.0f)) * 0.5f;
-  return static_cast<int>(std::ceil(snapped - 0.5f));
-}
+// positions to half pixels (toward zero) and covers the pixels whose centre lies at or past the edge,
+// ceil(k / 2 - 1 / 2) for k half pixels, which is floor(k / 2).
+int CoveredFrom(float v) { return static_cast<int>(v * 2.0f) >> 1; }
 
-// The texel boundary a texture coordinate lands on (within 1/256 of a texel); false between boundaries.
+// The texel boundary a texture coordinate in [0, 1] lands on (within 1/256 of a texel); false between
+// boundaries.
 bool TexelEdge(float uv, int size, int& texel) {
   const float t = uv * static_cast<float>(size);
-  const float n = std::round(t);
-  if (std::fabs(t - n) > 1.0f / 256.0f) return false;
-  texel = static_cast<int>(n);
+  const int n = static_cast<int>(t + 0.5f);
+  if (std::fabs(t - static_cast<float>(n)) > 1.0f / 256.0f) return false;
+  texel = n;
   return true;
 }
 
@@ -135,16 +142,12 @@ bool AsRectCopy(const SDL_Vertex* v, const int* t1, const int* t2, int texW, int
   return true;
 }
 
-// The triangles SDL_RenderGeometry accepts as they are: whole triangles, indices in range and texture
-// coordinates inside the texture. Anything else goes to SDL unchanged, which refuses it as before.
-bool SplittableGeometry(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+// Whole triangles with indices in range. SDL refuses other index lists, and texture coordinates outside
+// the texture: such meshes go to SDL unchanged, which refuses them as before.
+bool WholeTriangles(const std::vector<int>& indices, int vertices) {
   if (indices.size() % 3 != 0) return false;
-  const int n = static_cast<int>(verts.size());
   for (int i : indices)
-    if (i < 0 || i >= n) return false;
-  for (const SDL_Vertex& v : verts)
-    if (!(v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f && v.tex_coord.y <= 1.0f))
-      return false;
+    if (i < 0 || i >= vertices) return false;
   return true;
 }
 }  // namespace
@@ -233,51 +236,67 @@ SDL_Renderer* Native() { return R().renderer; }
 uint64_t Epoch() { return R().epoch; }
 uint32_t TextureFormat() { return R().format; }
 
-void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
-              Vec2 uvScale) {
-  SDL_Renderer* r = R().renderer;
-  if (!r || mesh.vertices.empty() || mesh.indices.empty()) return;
+namespace {
+// A camera's mapping from world units to its target's pixels.
+struct View {
+  float ppu, halfW, halfH;
+  Vec3 position;
+};
+
+View ViewOf(const Camera& cam) {
   const float tw = static_cast<float>(cam.TargetWidth());
   const float th = static_cast<float>(cam.TargetHeight());
-  const float ppu = th / (2.0f * cam.OrthographicSize);
-  const Vec3 cp = cam.Obj().Position();
-  std::vector<SDL_Vertex>& verts = R().verts;
-  verts.resize(mesh.vertices.size());
-  bool opaqueColours = true;
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+  return {th / (2.0f * cam.OrthographicSize), tw * 0.5f, th * 0.5f, cam.Obj().Position()};
+}
+
+void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
+                Vec2 uvScale) {
+  RenderState& rs = R();
+  SDL_Renderer* r = rs.renderer;
+  if (!r || mesh.vertices.empty() || mesh.indices.empty()) return;
+  const float ppu = view.ppu, halfW = view.halfW, halfH = view.halfH;
+  const Vec3 cp = view.position;
+  const float tr = 2.0f * tint.r, tg = 2.0f * tint.g, tb = 2.0f * tint.b, ta = 2.0f * tint.a;
+  const size_t nv = mesh.vertices.size();
+  const bool coloured = mesh.colors.size() >= nv, mapped = mesh.uv.size() >= nv;
+  std::vector<SDL_Vertex>& verts = rs.verts;
+  verts.resize(nv);
+  bool opaqueColours = true, uvInside = true;
+  for (size_t i = 0; i < nv; ++i) {
     const Vec3 w = world.MultiplyPoint(mesh.vertices[i]);
     SDL_Vertex& v = verts[i];
-    v.position.x = (w.x - cp.x) * ppu + tw * 0.5f;
-    v.position.y = th * 0.5f - (w.y - cp.y) * ppu;
-    const Color vc = i < mesh.colors.size() ? mesh.colors[i] : Color(1, 1, 1, 1);
-    v.color.r = ToByte(2.0f * tint.r * vc.r);
-    v.color.g = ToByte(2.0f * tint.g * vc.g);
-    v.color.b = ToByte(2.0f * tint.b * vc.b);
-    v.color.a = ToByte(2.0f * tint.a * vc.a);
+    v.position.x = (w.x - cp.x) * ppu + halfW;
+    v.position.y = halfH - (w.y - cp.y) * ppu;
+    const Color vc = coloured || i < mesh.colors.size() ? mesh.colors[i] : Color(1, 1, 1, 1);
+    v.color.r = ToByte(tr * vc.r);
+    v.color.g = ToByte(tg * vc.g);
+    v.color.b = ToByte(tb * vc.b);
+    v.color.a = ToByte(ta * vc.a);
     opaqueColours = opaqueColours && v.color.a == 255;
-    const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
+    const Vec2 uv = mapped || i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
     v.tex_coord.x = uv.x * uvScale.x + uvOffset.x;
     v.tex_coord.y = 1.0f - (uv.y * uvScale.y + uvOffset.y);
+    uvInside = uvInside && v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f &&
+               v.tex_coord.y <= 1.0f;
   }
   SDL_Texture* nt = tex ? tex->Native() : nullptr;
-  const int nv = static_cast<int>(verts.size());
-  if (!nt || !SplittableGeometry(verts, mesh.indices)) {
-    SDL_RenderGeometry(r, nt, verts.data(), nv, mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  const int count = static_cast<int>(mesh.indices.size());
+  if (!nt || !uvInside || !WholeTriangles(mesh.indices, static_cast<int>(nv))) {
+    SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(nv), mesh.indices.data(), count);
     return;
   }
   // Opaque texels under opaque colours replace what is below: blending them gives the same pixels.
   SDL_SetTextureBlendMode(nt, tex->Opaque() && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  std::vector<int>& pending = R().pending;
+  std::vector<int>& pending = rs.pending;
   pending.clear();
   auto flush = [&] {
     if (pending.empty()) return;
-    SDL_RenderGeometry(r, nt, verts.data(), nv, pending.data(), static_cast<int>(pending.size()));
+    SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(nv), pending.data(), static_cast<int>(pending.size()));
     pending.clear();
   };
   const int* idx = mesh.indices.data();
-  const size_t count = mesh.indices.size();
   SDL_Color mod{255, 255, 255, 255};
-  for (size_t i = 0; i < count;) {
+  for (int i = 0; i < count;) {
     RectCopy rc;
     if (i + 6 <= count && AsRectCopy(verts.data(), idx + i, idx + i + 3, tex->width, tex->height, rc)) {
       flush();
@@ -300,8 +319,29 @@ void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* t
     SDL_SetTextureAlphaMod(nt, 255);
   }
 }
+}  // namespace
+
+void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
+              Vec2 uvScale) {
+  DrawMeshIn(ViewOf(cam), mesh, world, tex, tint, uvOffset, uvScale);
+}
 
 namespace {
+Kind KindOf(Component* c) {
+  auto& kinds = R().kinds;
+  const ClassInfo* info = c->Info();
+  if (info) {
+    auto it = kinds.find(info);
+    if (it != kinds.end()) return it->second;
+  }
+  const Kind k = dynamic_cast<Camera*>(c)         ? Kind::Camera
+                 : dynamic_cast<MeshRenderer*>(c) ? Kind::Mesh
+                 : dynamic_cast<UIImage*>(c)      ? Kind::Image
+                                                  : Kind::Other;
+  if (info) kinds.emplace(info, k);
+  return k;
+}
+
 void DrawCamera(Camera& cam, const std::vector<std::pair<MeshRenderer*, size_t>>& renderers) {
   SDL_Renderer* r = R().renderer;
   Texture* targetTexture = TargetOf(cam);
@@ -322,16 +362,20 @@ void DrawCamera(Camera& cam, const std::vector<std::pair<MeshRenderer*, size_t>>
   for (auto& [mr, order] : renderers) {
     const Object& o = mr->Obj();
     if (!(cam.CullingMask & (1u << o.Layer()))) continue;
-    items.push_back({mr, o.Position().z, order});
+    const Mat4 world = o.WorldMatrix();
+    items.push_back({mr, mr->SortingOrder, world.Translation().z, order, world});
   }
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.mr->SortingOrder != b.mr->SortingOrder) return a.mr->SortingOrder < b.mr->SortingOrder;
+  // A total order (walk order last); most frames are already in it.
+  auto before = [](const DrawItem& a, const DrawItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
-  });
+  };
+  if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
+  const View view = ViewOf(cam);
   for (auto& it : items) {
     MeshRenderer* mr = it.mr;
-    DrawMesh(cam, *mr->MeshData, mr->Obj().WorldMatrix(), mr->MainTexture.get(), mr->TintColor, mr->TextureOffset,
+    DrawMeshIn(view, *mr->MeshData, it.world, mr->MainTexture.get(), mr->TintColor, mr->TextureOffset,
              mr->TextureScale);
   }
 }
@@ -352,11 +396,16 @@ void DrawFrame() {
   overlay.clear();
   ids.clear();
   World::Get().CollectActiveComponents(comps);
+  bool images = false;  // Ui::Draw draws images of active objects only, all of them collected here
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i];
+    const Kind kind = KindOf(c);
+    images = images || kind == Kind::Image;
     if (!c->Enabled() || c->Removed() || c->Obj().Doomed() || !c->Obj().ActiveInHierarchy()) continue;
-    if (auto* cam = dynamic_cast<Camera*>(c)) cams.push_back(cam);
-    else if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+    if (kind == Kind::Camera) {
+      cams.push_back(static_cast<Camera*>(c));
+    } else if (kind == Kind::Mesh) {
+      auto* mr = static_cast<MeshRenderer*>(c);
       if (mr->Visible && mr->MeshData) renderers.emplace_back(mr, i);
     }
     overlay.push_back(c);
@@ -366,14 +415,18 @@ void DrawFrame() {
     if (at != bt) return at;
     return a->Depth < b->Depth;
   });
-  // The screen starts black each frame; screen cameras draw over it in depth order.
+  // The screen starts black each frame; screen cameras draw over it in depth order. When the first of
+  // them clears the screen, black would be overwritten before anything is drawn on it.
   SDL_SetRenderTarget(r, rs.screen->Native());
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  rs.screen->SetOpaque(true);
+  auto firstOnScreen = std::find_if(cams.begin(), cams.end(), [](Camera* c) { return !c->TargetTexture; });
+  if (firstOnScreen == cams.end() || !(*firstOnScreen)->ClearColor) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    rs.screen->SetOpaque(true);
+  }
   for (Camera* cam : cams) DrawCamera(*cam, renderers);
   SDL_SetRenderTarget(r, rs.screen->Native());
-  Ui::Draw();
+  if (images) Ui::Draw();
   for (Component* c : overlay) ids.push_back(c->Id());
   for (size_t i = 0; i < overlay.size(); ++i)
     if (ComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
