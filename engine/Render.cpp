@@ -300,6 +300,10 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
     RectCopy rc;
     if (i + 6 <= count && AsRectCopy(verts.data(), idx + i, idx + i + 3, tex->width, tex->height, rc)) {
       flush();
+      if (rc.color.a == 0) {  // a blended copy at alpha 0 changes nothing
+        i += 6;
+        continue;
+      }
       if (!SameColor(rc.color, mod)) {
         mod = rc.color;
         SDL_SetTextureColorMod(nt, mod.r, mod.g, mod.b);
@@ -452,14 +456,17 @@ void DrawScreenTexture(Texture* tex, Rect rect, Color color) {
   if (!r || !rs.screen) return;
   SDL_SetRenderTarget(r, rs.screen->Native());
   SDL_FRect dst{rect.x, SCREEN_HEIGHT - (rect.y + rect.height), rect.width, rect.height};
+  // Blending at alpha 0 leaves every pixel as it was, and at 255 gives what a plain fill or copy gives.
+  const Uint8 alpha = ToByte(color.a);
+  if (alpha == 0) return;
   SDL_Texture* nt = tex ? tex->Native() : nullptr;
   if (!nt) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_RenderFillRectF(r, &dst);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
-  const Uint8 alpha = ToByte(color.a);
   SDL_SetTextureBlendMode(nt, tex->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(nt, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(nt, alpha);
