@@ -1,6 +1,6 @@
 // Reads a PNG file as RGBA bytes (R, G, B, A in memory order), a band of rows at a time, so a large
-// texture goes to the renderer without a whole decoded copy beside it. Palette, grey and 16-bit images
-// are expanded the way SDL_image does: no gamma, transparency chunks become alpha, opaque otherwise.
+// texture goes to the renderer without a whole decoded copy beside it. Palette and grey become colour,
+// 16-bit samples 8-bit, transparency chunks alpha (opaque otherwise); no gamma is applied.
 #pragma once
 #include <cstdint>
 #include <cstdio>
