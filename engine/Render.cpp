@@ -261,17 +261,23 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
   const bool coloured = mesh.colors.size() >= nv, mapped = mesh.uv.size() >= nv;
   std::vector<SDL_Vertex>& verts = rs.verts;
   verts.resize(nv);
+  // Vertices without a colour of their own are white: the tint alone.
+  const SDL_Color white{ToByte(tr), ToByte(tg), ToByte(tb), ToByte(ta)};
   bool opaqueColours = true, uvInside = true;
   for (size_t i = 0; i < nv; ++i) {
     const Vec3 w = world.MultiplyPoint(mesh.vertices[i]);
     SDL_Vertex& v = verts[i];
     v.position.x = (w.x - cp.x) * ppu + halfW;
     v.position.y = halfH - (w.y - cp.y) * ppu;
-    const Color vc = coloured || i < mesh.colors.size() ? mesh.colors[i] : Color(1, 1, 1, 1);
-    v.color.r = ToByte(tr * vc.r);
-    v.color.g = ToByte(tg * vc.g);
-    v.color.b = ToByte(tb * vc.b);
-    v.color.a = ToByte(ta * vc.a);
+    if (coloured || i < mesh.colors.size()) {
+      const Color vc = mesh.colors[i];
+      v.color.r = ToByte(tr * vc.r);
+      v.color.g = ToByte(tg * vc.g);
+      v.color.b = ToByte(tb * vc.b);
+      v.color.a = ToByte(ta * vc.a);
+    } else {
+      v.color = white;
+    }
     opaqueColours = opaqueColours && v.color.a == 255;
     const Vec2 uv = mapped || i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
     v.tex_coord.x = uv.x * uvScale.x + uvOffset.x;
