@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Ui.h"
@@ -13,26 +15,140 @@
 namespace eng {
 
 namespace {
+struct DrawItem {
+  MeshRenderer* mr;
+  int sortingOrder;
+  float depth;
+  size_t order;
+  Mat4 world;
+};
+
+// What the frame does with a component.
+enum class Kind : uint8_t { Other, Camera, Mesh, Image };
+
 struct RenderState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* headlessSurface = nullptr;
   std::shared_ptr<Texture> screen;  // every frame is drawn here, then shown or read back
+  uint32_t format = SDL_PIXELFORMAT_RGBA32;
   uint64_t epoch = 1;
+  // Reused from draw to draw.
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> pending;
+  std::vector<Component*> comps;
+  std::vector<Camera*> cams;
+  std::vector<std::pair<MeshRenderer*, size_t>> renderers;
+  std::vector<Component*> overlay;
+  std::vector<uint64_t> ids;
+  std::vector<DrawItem> items;
+  // Components of one registered class share a dynamic type: each class is classified once.
+  std::unordered_map<const ClassInfo*, Kind> kinds;
 };
 RenderState& R() {
   static RenderState r;
   return r;
 }
 
-SDL_Texture* TargetOf(const Camera& cam) {
-  if (cam.TargetTexture) return cam.TargetTexture->Native();
-  return R().screen ? R().screen->Native() : nullptr;
-}
+Texture* TargetOf(const Camera& cam) { return cam.TargetTexture ? cam.TargetTexture.get() : R().screen.get(); }
 
 Uint8 ToByte(float v) {
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
   return static_cast<Uint8>(v * 255.0f + 0.5f);
+}
+
+// First pixel (column or row) that SDL's triangle rasteriser covers from an edge at v: it snaps
+// positions to half pixels (toward zero) and covers the pixels whose centre lies at or past the edge,
+// ceil(k / 2 - 1 / 2) for k half pixels, which is floor(k / 2).
+int CoveredFrom(float v) { return static_cast<int>(v * 2.0f) >> 1; }
+
+// The texel boundary a texture coordinate in [0, 1] lands on (within 1/256 of a texel); false between
+// boundaries.
+bool TexelEdge(float uv, int size, int& texel) {
+  const float t = uv * static_cast<float>(size);
+  const int n = static_cast<int>(t + 0.5f);
+  if (std::fabs(t - static_cast<float>(n)) > 1.0f / 256.0f) return false;
+  texel = n;
+  return true;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+struct RectCopy {
+  SDL_Rect src;
+  SDL_Rect dst;
+  int flip;  // SDL_RendererFlip bits
+  SDL_Color color;
+};
+
+// Two triangles covering an axis-aligned rectangle of the target, with one colour and texture
+// coordinates that follow the axes and sit on texel boundaries: the copy that covers the same pixels
+// (SDL's triangles would sample a texel off). False for anything else, which is drawn as triangles.
+bool AsRectCopy(const SDL_Vertex* v, const int* t1, const int* t2, int texW, int texH, RectCopy& out) {
+  int shared[2] = {-1, -1}, n = 0, a = -1, b = -1;
+  for (int i = 0; i < 3; ++i) {
+    const int k = t1[i];
+    if (k == t2[0] || k == t2[1] || k == t2[2]) {
+      if (n == 2) return false;
+      shared[n++] = k;
+    } else {
+      a = k;
+    }
+  }
+  if (n != 2 || a < 0 || shared[0] == shared[1]) return false;
+  for (int i = 0; i < 3; ++i)
+    if (t2[i] != shared[0] && t2[i] != shared[1]) b = t2[i];
+  if (b < 0 || b == a) return false;
+  // The shared edge is a diagonal from p to q; the other two vertices are the remaining corners.
+  const SDL_Vertex& p = v[shared[0]];
+  const SDL_Vertex& q = v[shared[1]];
+  const SDL_FPoint pp = p.position, qp = q.position;
+  if (pp.x == qp.x || pp.y == qp.y) return false;
+  if (!(std::fabs(pp.x) < 1e6f && std::fabs(pp.y) < 1e6f && std::fabs(qp.x) < 1e6f && std::fabs(qp.y) < 1e6f))
+    return false;
+  auto at = [](const SDL_Vertex& c, float x, float y) { return c.position.x == x && c.position.y == y; };
+  const SDL_Vertex* belowP;  // (p.x, q.y)
+  const SDL_Vertex* besideP; // (q.x, p.y)
+  if (at(v[a], pp.x, qp.y) && at(v[b], qp.x, pp.y)) {
+    belowP = &v[a];
+    besideP = &v[b];
+  } else if (at(v[b], pp.x, qp.y) && at(v[a], qp.x, pp.y)) {
+    belowP = &v[b];
+    besideP = &v[a];
+  } else {
+    return false;
+  }
+  // u follows x and v follows y.
+  if (belowP->tex_coord.x != p.tex_coord.x || besideP->tex_coord.y != p.tex_coord.y ||
+      besideP->tex_coord.x != q.tex_coord.x || belowP->tex_coord.y != q.tex_coord.y)
+    return false;
+  if (!SameColor(p.color, q.color) || !SameColor(p.color, belowP->color) || !SameColor(p.color, besideP->color))
+    return false;
+  const bool pLeft = pp.x < qp.x, pTop = pp.y < qp.y;
+  const int x0 = CoveredFrom(pLeft ? pp.x : qp.x), x1 = CoveredFrom(pLeft ? qp.x : pp.x);
+  const int y0 = CoveredFrom(pTop ? pp.y : qp.y), y1 = CoveredFrom(pTop ? qp.y : pp.y);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const float uLeft = pLeft ? p.tex_coord.x : q.tex_coord.x, uRight = pLeft ? q.tex_coord.x : p.tex_coord.x;
+  const float vTop = pTop ? p.tex_coord.y : q.tex_coord.y, vBottom = pTop ? q.tex_coord.y : p.tex_coord.y;
+  int sx0, sx1, sy0, sy1;
+  if (!TexelEdge(std::min(uLeft, uRight), texW, sx0) || !TexelEdge(std::max(uLeft, uRight), texW, sx1) ||
+      !TexelEdge(std::min(vTop, vBottom), texH, sy0) || !TexelEdge(std::max(vTop, vBottom), texH, sy1))
+    return false;
+  if (sx1 <= sx0 || sy1 <= sy0) return false;
+  out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+  out.dst = {x0, y0, x1 - x0, y1 - y0};
+  out.flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  out.color = p.color;
+  return true;
+}
+
+// Whole triangles with indices in range. SDL refuses other index lists, and texture coordinates outside
+// the texture: such meshes go to SDL unchanged, which refuses them as before.
+bool WholeTriangles(const std::vector<int>& indices, int vertices) {
+  if (indices.size() % 3 != 0) return false;
+  for (int i : indices)
+    if (i < 0 || i >= vertices) return false;
+  return true;
 }
 }  // namespace
 
@@ -71,6 +187,7 @@ bool InitHeadless() {
   if (!r.headlessSurface) return false;
   r.renderer = SDL_CreateSoftwareRenderer(r.headlessSurface);
   if (!r.renderer) return false;
+  r.format = r.headlessSurface->format->format;
   ++r.epoch;
   r.screen = Texture::CreateRenderTarget(SCREEN_WIDTH, SCREEN_HEIGHT, "<screen>");
   return true;
@@ -85,6 +202,17 @@ bool InitWindow(const std::string& title) {
   r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r.renderer) r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
   if (!r.renderer) return false;
+  // The driver's first 32-bit format with alpha: textures and targets in it blit without conversion.
+  r.format = SDL_PIXELFORMAT_RGBA32;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r.renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      const Uint32 f = info.texture_formats[i];
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BYTESPERPIXEL(f) == 4) {
+        r.format = f;
+        break;
+      }
+    }
   ++r.epoch;
   r.screen = Texture::CreateRenderTarget(SCREEN_WIDTH, SCREEN_HEIGHT, "<screen>");
   return true;
@@ -106,69 +234,158 @@ void Shutdown() {
 bool Ready() { return R().renderer != nullptr; }
 SDL_Renderer* Native() { return R().renderer; }
 uint64_t Epoch() { return R().epoch; }
+uint32_t TextureFormat() { return R().format; }
+
+namespace {
+// A camera's mapping from world units to its target's pixels.
+struct View {
+  float ppu, halfW, halfH;
+  Vec3 position;
+};
+
+View ViewOf(const Camera& cam) {
+  const float tw = static_cast<float>(cam.TargetWidth());
+  const float th = static_cast<float>(cam.TargetHeight());
+  return {th / (2.0f * cam.OrthographicSize), tw * 0.5f, th * 0.5f, cam.Obj().Position()};
+}
+
+void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
+                Vec2 uvScale) {
+  RenderState& rs = R();
+  SDL_Renderer* r = rs.renderer;
+  if (!r || mesh.vertices.empty() || mesh.indices.empty()) return;
+  const float ppu = view.ppu, halfW = view.halfW, halfH = view.halfH;
+  const Vec3 cp = view.position;
+  const float tr = 2.0f * tint.r, tg = 2.0f * tint.g, tb = 2.0f * tint.b, ta = 2.0f * tint.a;
+  const size_t nv = mesh.vertices.size();
+  const bool coloured = mesh.colors.size() >= nv, mapped = mesh.uv.size() >= nv;
+  std::vector<SDL_Vertex>& verts = rs.verts;
+  verts.resize(nv);
+  // Vertices without a colour of their own are white: the tint alone.
+  const SDL_Color white{ToByte(tr), ToByte(tg), ToByte(tb), ToByte(ta)};
+  bool opaqueColours = true, uvInside = true;
+  for (size_t i = 0; i < nv; ++i) {
+    const Vec3 w = world.MultiplyPoint(mesh.vertices[i]);
+    SDL_Vertex& v = verts[i];
+    v.position.x = (w.x - cp.x) * ppu + halfW;
+    v.position.y = halfH - (w.y - cp.y) * ppu;
+    if (coloured || i < mesh.colors.size()) {
+      const Color vc = mesh.colors[i];
+      v.color.r = ToByte(tr * vc.r);
+      v.color.g = ToByte(tg * vc.g);
+      v.color.b = ToByte(tb * vc.b);
+      v.color.a = ToByte(ta * vc.a);
+    } else {
+      v.color = white;
+    }
+    opaqueColours = opaqueColours && v.color.a == 255;
+    const Vec2 uv = mapped || i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
+    v.tex_coord.x = uv.x * uvScale.x + uvOffset.x;
+    v.tex_coord.y = 1.0f - (uv.y * uvScale.y + uvOffset.y);
+    uvInside = uvInside && v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f &&
+               v.tex_coord.y <= 1.0f;
+  }
+  SDL_Texture* nt = tex ? tex->Native() : nullptr;
+  const int count = static_cast<int>(mesh.indices.size());
+  if (!nt || !uvInside || !WholeTriangles(mesh.indices, static_cast<int>(nv))) {
+    SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(nv), mesh.indices.data(), count);
+    return;
+  }
+  // Opaque texels under opaque colours replace what is below: blending them gives the same pixels.
+  SDL_SetTextureBlendMode(nt, tex->Opaque() && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  std::vector<int>& pending = rs.pending;
+  pending.clear();
+  auto flush = [&] {
+    if (pending.empty()) return;
+    SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(nv), pending.data(), static_cast<int>(pending.size()));
+    pending.clear();
+  };
+  const int* idx = mesh.indices.data();
+  SDL_Color mod{255, 255, 255, 255};
+  for (int i = 0; i < count;) {
+    RectCopy rc;
+    if (i + 6 <= count && AsRectCopy(verts.data(), idx + i, idx + i + 3, tex->width, tex->height, rc)) {
+      flush();
+      if (rc.color.a == 0) {  // a blended copy at alpha 0 changes nothing
+        i += 6;
+        continue;
+      }
+      if (!SameColor(rc.color, mod)) {
+        mod = rc.color;
+        SDL_SetTextureColorMod(nt, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(nt, mod.a);
+      }
+      if (rc.flip) SDL_RenderCopyEx(r, nt, &rc.src, &rc.dst, 0, nullptr, static_cast<SDL_RendererFlip>(rc.flip));
+      else SDL_RenderCopy(r, nt, &rc.src, &rc.dst);
+      i += 6;
+    } else {
+      pending.insert(pending.end(), idx + i, idx + i + 3);
+      i += 3;
+    }
+  }
+  flush();
+  if (!SameColor(mod, SDL_Color{255, 255, 255, 255})) {
+    SDL_SetTextureColorMod(nt, 255, 255, 255);
+    SDL_SetTextureAlphaMod(nt, 255);
+  }
+}
+}  // namespace
 
 void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint, Vec2 uvOffset,
               Vec2 uvScale) {
-  SDL_Renderer* r = R().renderer;
-  if (!r || mesh.vertices.empty() || mesh.indices.empty()) return;
-  const float tw = static_cast<float>(cam.TargetWidth());
-  const float th = static_cast<float>(cam.TargetHeight());
-  const float ppu = th / (2.0f * cam.OrthographicSize);
-  const Vec3 cp = cam.Obj().Position();
-  static thread_local std::vector<SDL_Vertex> verts;
-  verts.resize(mesh.vertices.size());
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    const Vec3 w = world.MultiplyPoint(mesh.vertices[i]);
-    SDL_Vertex& v = verts[i];
-    v.position.x = (w.x - cp.x) * ppu + tw * 0.5f;
-    v.position.y = th * 0.5f - (w.y - cp.y) * ppu;
-    const Color vc = i < mesh.colors.size() ? mesh.colors[i] : Color(1, 1, 1, 1);
-    v.color.r = ToByte(2.0f * tint.r * vc.r);
-    v.color.g = ToByte(2.0f * tint.g * vc.g);
-    v.color.b = ToByte(2.0f * tint.b * vc.b);
-    v.color.a = ToByte(2.0f * tint.a * vc.a);
-    const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
-    v.tex_coord.x = uv.x * uvScale.x + uvOffset.x;
-    v.tex_coord.y = 1.0f - (uv.y * uvScale.y + uvOffset.y);
-  }
-  SDL_Texture* nt = tex ? tex->Native() : nullptr;
-  SDL_RenderGeometry(r, nt, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
+  DrawMeshIn(ViewOf(cam), mesh, world, tex, tint, uvOffset, uvScale);
 }
 
 namespace {
-struct DrawItem {
-  MeshRenderer* mr;
-  float depth;
-  size_t order;
-};
+Kind KindOf(Component* c) {
+  auto& kinds = R().kinds;
+  const ClassInfo* info = c->Info();
+  if (info) {
+    auto it = kinds.find(info);
+    if (it != kinds.end()) return it->second;
+  }
+  const Kind k = dynamic_cast<Camera*>(c)         ? Kind::Camera
+                 : dynamic_cast<MeshRenderer*>(c) ? Kind::Mesh
+                 : dynamic_cast<UIImage*>(c)      ? Kind::Image
+                                                  : Kind::Other;
+  if (info) kinds.emplace(info, k);
+  return k;
+}
 
 void DrawCamera(Camera& cam, const std::vector<std::pair<MeshRenderer*, size_t>>& renderers) {
   SDL_Renderer* r = R().renderer;
-  SDL_Texture* target = TargetOf(cam);
+  Texture* targetTexture = TargetOf(cam);
+  SDL_Texture* target = targetTexture ? targetTexture->Native() : nullptr;
   if (!target) return;
   SDL_SetRenderTarget(r, target);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (cam.ClearColor) {
+    const Uint8 alpha = ToByte(cam.BackgroundColor.a);
     SDL_SetRenderDrawColor(r, ToByte(cam.BackgroundColor.r), ToByte(cam.BackgroundColor.g),
-                           ToByte(cam.BackgroundColor.b), ToByte(cam.BackgroundColor.a));
+                           ToByte(cam.BackgroundColor.b), alpha);
     SDL_RenderClear(r);
+    // Blended drawing keeps an opaque target opaque.
+    targetTexture->SetOpaque(alpha == 255);
   }
-  std::vector<DrawItem> items;
-  items.reserve(renderers.size());
+  std::vector<DrawItem>& items = R().items;
+  items.clear();
   for (auto& [mr, order] : renderers) {
     const Object& o = mr->Obj();
     if (!(cam.CullingMask & (1u << o.Layer()))) continue;
-    items.push_back({mr, o.Position().z, order});
+    const Mat4 world = o.WorldMatrix();
+    items.push_back({mr, mr->SortingOrder, world.Translation().z, order, world});
   }
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.mr->SortingOrder != b.mr->SortingOrder) return a.mr->SortingOrder < b.mr->SortingOrder;
+  // A total order (walk order last); most frames are already in it.
+  auto before = [](const DrawItem& a, const DrawItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
-  });
+  };
+  if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
+  const View view = ViewOf(cam);
   for (auto& it : items) {
     MeshRenderer* mr = it.mr;
-    DrawMesh(cam, *mr->MeshData, mr->Obj().WorldMatrix(), mr->MainTexture.get(), mr->TintColor, mr->TextureOffset,
+    DrawMeshIn(view, *mr->MeshData, it.world, mr->MainTexture.get(), mr->TintColor, mr->TextureOffset,
              mr->TextureScale);
   }
 }
@@ -178,16 +395,27 @@ void DrawFrame() {
   auto& rs = R();
   SDL_Renderer* r = rs.renderer;
   if (!r || !rs.screen) return;
-  std::vector<Component*> comps;
+  auto& comps = rs.comps;
+  auto& cams = rs.cams;
+  auto& renderers = rs.renderers;
+  auto& overlay = rs.overlay;
+  auto& ids = rs.ids;
+  comps.clear();
+  cams.clear();
+  renderers.clear();
+  overlay.clear();
+  ids.clear();
   World::Get().CollectActiveComponents(comps);
-  std::vector<Camera*> cams;
-  std::vector<std::pair<MeshRenderer*, size_t>> renderers;
-  std::vector<Component*> overlay;
+  bool images = false;  // Ui::Draw draws images of active objects only, all of them collected here
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i];
+    const Kind kind = KindOf(c);
+    images = images || kind == Kind::Image;
     if (!c->Enabled() || c->Removed() || c->Obj().Doomed() || !c->Obj().ActiveInHierarchy()) continue;
-    if (auto* cam = dynamic_cast<Camera*>(c)) cams.push_back(cam);
-    else if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+    if (kind == Kind::Camera) {
+      cams.push_back(static_cast<Camera*>(c));
+    } else if (kind == Kind::Mesh) {
+      auto* mr = static_cast<MeshRenderer*>(c);
       if (mr->Visible && mr->MeshData) renderers.emplace_back(mr, i);
     }
     overlay.push_back(c);
@@ -197,14 +425,18 @@ void DrawFrame() {
     if (at != bt) return at;
     return a->Depth < b->Depth;
   });
-  // The screen starts black each frame; screen cameras draw over it in depth order.
+  // The screen starts black each frame; screen cameras draw over it in depth order. When the first of
+  // them clears the screen, black would be overwritten before anything is drawn on it.
   SDL_SetRenderTarget(r, rs.screen->Native());
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  auto firstOnScreen = std::find_if(cams.begin(), cams.end(), [](Camera* c) { return !c->TargetTexture; });
+  if (firstOnScreen == cams.end() || !(*firstOnScreen)->ClearColor) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    rs.screen->SetOpaque(true);
+  }
   for (Camera* cam : cams) DrawCamera(*cam, renderers);
   SDL_SetRenderTarget(r, rs.screen->Native());
-  Ui::Draw();
-  std::vector<uint64_t> ids;
+  if (images) Ui::Draw();
   for (Component* c : overlay) ids.push_back(c->Id());
   for (size_t i = 0; i < overlay.size(); ++i)
     if (ComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
@@ -217,7 +449,9 @@ void DrawFrame() {
     const float scale = std::min(ow / static_cast<float>(SCREEN_WIDTH), oh / static_cast<float>(SCREEN_HEIGHT));
     SDL_FRect dst{(ow - SCREEN_WIDTH * scale) * 0.5f, (oh - SCREEN_HEIGHT * scale) * 0.5f, SCREEN_WIDTH * scale,
                   SCREEN_HEIGHT * scale};
-    SDL_RenderCopyF(r, rs.screen->Native(), nullptr, &dst);
+    SDL_Texture* screen = rs.screen->Native();
+    SDL_SetTextureBlendMode(screen, rs.screen->Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r, screen, nullptr, &dst);
     SDL_RenderPresent(r);
   }
 }
@@ -228,15 +462,20 @@ void DrawScreenTexture(Texture* tex, Rect rect, Color color) {
   if (!r || !rs.screen || !World::Get().DrawEnabled()) return;  // an undrawn frame's overlay hooks
   SDL_SetRenderTarget(r, rs.screen->Native());
   SDL_FRect dst{rect.x, SCREEN_HEIGHT - (rect.y + rect.height), rect.width, rect.height};
+  // Blending at alpha 0 leaves every pixel as it was, and at 255 gives what a plain fill or copy gives.
+  const Uint8 alpha = ToByte(color.a);
+  if (alpha == 0) return;
   SDL_Texture* nt = tex ? tex->Native() : nullptr;
   if (!nt) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_RenderFillRectF(r, &dst);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
+  SDL_SetTextureBlendMode(nt, tex->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(nt, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(nt, ToByte(color.a));
+  SDL_SetTextureAlphaMod(nt, alpha);
   SDL_RenderCopyF(r, nt, nullptr, &dst);
   SDL_SetTextureColorMod(nt, 255, 255, 255);
   SDL_SetTextureAlphaMod(nt, 255);

@@ -53,6 +53,8 @@ void Shutdown();
 bool Ready();
 SDL_Renderer* Native();
 uint64_t Epoch();  // changes whenever driver textures must be re-created
+// The SDL pixel format of the screen, render targets and uploaded textures (RGBA32 headless).
+uint32_t TextureFormat();
 
 // Draws every camera; then the canvas UI; then OnOverlayDraw hooks; then presents (window mode).
 void DrawFrame();
@@ -60,6 +62,8 @@ void DrawFrame();
 // (logical units, origin bottom-left), tinted by colour. Draws nothing while World drawing is disabled.
 void DrawScreenTexture(Texture* tex, Rect screenRect, Color color);
 // Draws a mesh with a world matrix through a camera into its target; used by cameras and tests.
+// Quads that land on the target as axis-aligned rectangles with texel-aligned coordinates and one colour
+// are copied as rectangles (exact texels, the same pixels covered); everything else goes as triangles.
 void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* tex, Color tint,
               Vec2 uvOffset, Vec2 uvScale);
 // Writes the current screen as PNG; false on failure.

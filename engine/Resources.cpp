@@ -1,8 +1,9 @@
 #include "engine/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,11 +11,36 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/PngReader.h"
 #include "engine/Render.h"
 
 namespace eng {
 
 // ---- Texture ----
+
+namespace {
+constexpr size_t UPLOAD_BAND_BYTES = 256 * 1024;  // rows decoded and uploaded at a time
+
+bool RowsOpaque(const uint8_t* px, int pitch, int w, int rows, uint32_t amask) {
+  if (amask == 0) return true;
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* row = px + static_cast<size_t>(y) * pitch;
+    for (int x = 0; x < w; ++x) {
+      uint32_t p;
+      std::memcpy(&p, row + x * 4, 4);
+      if ((p & amask) != amask) return false;
+    }
+  }
+  return true;
+}
+
+uint32_t AlphaMask(uint32_t format) {
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
+  return a;
+}
+}  // namespace
 
 Texture::~Texture() { Release(); if (mSurface) SDL_FreeSurface(mSurface); }
 
@@ -39,6 +65,17 @@ std::shared_ptr<Texture> Texture::FromPixels(int w, int h, const uint32_t* rgba,
   return FromSurface(s, name);
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::string& file, const std::string& name) {
+  int w = 0, h = 0;
+  if (!PngReader::ReadSize(file, w, h)) return nullptr;
+  auto t = std::make_shared<Texture>();
+  t->path = name;
+  t->width = w;
+  t->height = h;
+  t->mFile = file;
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int w, int h, const std::string& name) {
   auto t = std::make_shared<Texture>();
   t->path = name;
@@ -51,28 +88,98 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int w, int h, const std::st
 SDL_Texture* Texture::Native() {
   SDL_Renderer* r = Renderer::Native();
   if (!r) return nullptr;
-  if (mNative && mRendererEpoch == Renderer::Epoch()) return mNative;
+  const uint64_t epoch = Renderer::Epoch();
+  if (mNative && mRendererEpoch == epoch) return mNative;
+  if (mFailedEpoch == epoch) return nullptr;
   Release();
+  const uint32_t format = Renderer::TextureFormat();
   if (renderTarget) {
-    mNative = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    mNative = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (mNative) {
       SDL_Texture* prev = SDL_GetRenderTarget(r);
       SDL_SetRenderTarget(r, mNative);
       SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
       SDL_RenderClear(r);
       SDL_SetRenderTarget(r, prev);
+      mOpaque = false;
     }
   } else if (mSurface) {
-    mNative = SDL_CreateTextureFromSurface(r, mSurface);
+    mNative = UploadSurface(r, format);
+  } else if (!mFile.empty()) {
+    mNative = UploadFile(r, format);
   }
   if (mNative) SDL_SetTextureBlendMode(mNative, SDL_BLENDMODE_BLEND);
-  mRendererEpoch = Renderer::Epoch();
+  else if (mSurface || !mFile.empty()) mFailedEpoch = epoch;
+  mRendererEpoch = epoch;
   return mNative;
+}
+
+SDL_Texture* Texture::UploadSurface(SDL_Renderer* r, uint32_t format) {
+  SDL_Surface* s = mSurface->format->format == format ? mSurface : SDL_ConvertSurfaceFormat(mSurface, format, 0);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+  if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  if (t) mOpaque = RowsOpaque(static_cast<const uint8_t*>(s->pixels), s->pitch, s->w, s->h, AlphaMask(format));
+  if (s != mSurface) SDL_FreeSurface(s);
+  return t;
+}
+
+// Decodes a band of rows at a time into the driver texture: no whole decoded copy is ever held.
+SDL_Texture* Texture::UploadFile(SDL_Renderer* r, uint32_t format) {
+  PngReader png;
+  if (!png.Open(mFile) || png.Width() != width || png.Height() != height) {
+    Log::Error("texture " + path + ": cannot decode (" + (png.Error().empty() ? "size changed" : png.Error()) + ")");
+    return nullptr;
+  }
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  const int pitch = width * 4;
+  const int band = std::max(1, static_cast<int>(UPLOAD_BAND_BYTES / static_cast<size_t>(pitch)));
+  std::vector<uint8_t> rgba(static_cast<size_t>(pitch) * band);
+  std::vector<uint8_t> converted(format == SDL_PIXELFORMAT_RGBA32 ? 0 : rgba.size());
+  const uint32_t amask = AlphaMask(SDL_PIXELFORMAT_RGBA32);
+  bool opaque = true;
+  for (int y = 0; y < height; y += band) {
+    const int rows = std::min(band, height - y);
+    if (!png.ReadRows(rgba.data(), rows)) {
+      Log::Error("texture " + path + ": cannot decode (" + png.Error() + ")");
+      SDL_DestroyTexture(t);
+      return nullptr;
+    }
+    opaque = opaque && RowsOpaque(rgba.data(), pitch, width, rows, amask);
+    const uint8_t* src = rgba.data();
+    if (!converted.empty()) {
+      SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, format, converted.data(), pitch);
+      src = converted.data();
+    }
+    const SDL_Rect area{0, y, width, rows};
+    SDL_UpdateTexture(t, &area, src, pitch);
+  }
+  mOpaque = opaque;
+  return t;
 }
 
 void Texture::Release() {
   if (mNative && Renderer::Native() && mRendererEpoch == Renderer::Epoch()) SDL_DestroyTexture(mNative);
   mNative = nullptr;
+}
+
+bool Texture::ReadPixels(std::vector<uint32_t>& rgba) const {
+  if (mSurface) {
+    rgba.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(rgba.data() + static_cast<size_t>(y) * width,
+                  static_cast<const uint8_t*>(mSurface->pixels) + y * mSurface->pitch, static_cast<size_t>(width) * 4);
+    return true;
+  }
+  if (mFile.empty()) return false;
+  PngReader png;
+  if (!png.Open(mFile) || png.Width() != width || png.Height() != height) return false;
+  rgba.resize(static_cast<size_t>(width) * height);
+  return png.ReadRows(reinterpret_cast<uint8_t*>(rgba.data()), height);
 }
 
 // ---- store ----
@@ -179,12 +286,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
   return Cached(S().textures, path, [&]() -> std::shared_ptr<Texture> {
     std::string f = Locate(path, {".png"});
     if (f.empty()) return nullptr;
-    SDL_Surface* s = IMG_Load(f.c_str());
-    if (!s) {
-      Log::Error("texture " + path + ": cannot decode (" + IMG_GetError() + ")");
-      return nullptr;
-    }
-    return Texture::FromSurface(s, path);
+    auto t = Texture::FromFile(f, path);
+    if (!t) Log::Error("texture " + path + ": cannot decode (not a PNG)");
+    return t;
   });
 }
 

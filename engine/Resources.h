@@ -14,6 +14,7 @@
 
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace eng {
 
@@ -39,8 +40,10 @@ class Mesh {
   std::vector<int> indices;    // triangles
 };
 
-// A texture: pixels kept on the CPU side and uploaded to the renderer on first draw. A render target
-// texture has no pixels of its own until a camera draws into it.
+// A texture: uploaded to the renderer on first draw, in the renderer's pixel format. A texture from a
+// file keeps only its size until then and its pixels are decoded straight into the driver texture (a
+// new renderer decodes the file again); one made from pixels keeps them. A render target texture has no
+// pixels of its own until a camera draws into it.
 class Texture {
  public:
   Texture() = default;
@@ -58,17 +61,31 @@ class Texture {
   static std::shared_ptr<Texture> CreateRenderTarget(int w, int h, const std::string& name);
   // Takes ownership of an SDL surface (any format; converted to RGBA32).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* s, const std::string& name);
+  // A texture decoded from a PNG file when first drawn; null when the file has no PNG header.
+  static std::shared_ptr<Texture> FromFile(const std::string& file, const std::string& name);
 
-  // Driver texture for the current renderer (created on demand); null without a renderer.
+  // Driver texture for the current renderer (created on demand); null without a renderer or when the
+  // pixels cannot be decoded (logged once per renderer).
   SDL_Texture* Native();
   // Drops the driver texture (a render target loses its contents; re-created on next use).
   void Release();
-  SDL_Surface* Surface() const { return mSurface; }
+  // The texels as RGBA32 (bytes R, G, B, A; row 0 at the top), decoding the file when there is one;
+  // false for a render target or a file that cannot be decoded.
+  bool ReadPixels(std::vector<uint32_t>& rgba) const;
+  // Every texel is opaque: known once uploaded; a render target is opaque while its last clear was.
+  bool Opaque() const { return mOpaque; }
+  // Set by the renderer when it clears a render target.
+  void SetOpaque(bool opaque) { mOpaque = opaque; }
 
  private:
-  SDL_Surface* mSurface = nullptr;
+  SDL_Texture* UploadFile(SDL_Renderer* r, uint32_t format);
+  SDL_Texture* UploadSurface(SDL_Renderer* r, uint32_t format);
+  SDL_Surface* mSurface = nullptr;  // pixels of a texture made in memory
+  std::string mFile;                // the PNG of a texture from a file
   SDL_Texture* mNative = nullptr;
   uint64_t mRendererEpoch = 0;
+  uint64_t mFailedEpoch = 0;        // the renderer for which the upload failed
+  bool mOpaque = false;
 };
 
 class SoundClip;

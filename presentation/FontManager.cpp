@@ -20,6 +20,11 @@ void FontManager::OnCreate() {
 void FontManager::LoadGlyphTable() {
   if (!chrRects.empty() || !GlyphTable || mTableRead == GlyphTable.get()) return;
   mTableRead = GlyphTable.get();
+  // The text font read the same table already.
+  if (textFont && textFont->path == GlyphTable->path) {
+    chrRects = textFont->glyphs;
+    return;
+  }
   nlohmann::json j = nlohmann::json::parse(GlyphTable->text, nullptr, false);
   std::string error = "not a JSON object";
   if (j.is_discarded() || !j.is_object() || !FontTable::ParseChrRects(j, chrRects, error))

@@ -1,26 +1,11 @@
 #include "presentation/ScreenFader.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/Time.h"
 #include "library/Utility/Register.h"
 
 eng::Ref<ScreenFader> ScreenFader::sMainFader;
-
-namespace {
-uint32_t PackRgba(eng::Color c) {
-  auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  // Bytes R, G, B, A in memory order (RGBA32).
-  uint32_t px = 0;
-  uint8_t* p = reinterpret_cast<uint8_t*>(&px);
-  p[0] = static_cast<uint8_t>(b(c.r));
-  p[1] = static_cast<uint8_t>(b(c.g));
-  p[2] = static_cast<uint8_t>(b(c.b));
-  p[3] = static_cast<uint8_t>(b(c.a));
-  return px;
-}
-}  // namespace
 
 ScreenFader* ScreenFader::Main() {
   if (ScreenFader* f = sMainFader.Get()) return f;
@@ -35,14 +20,12 @@ void ScreenFader::SetColorMain(eng::Color color) {
 }
 
 void ScreenFader::OnCreate() {
-  uint32_t white = PackRgba(eng::Color(1, 1, 1, 1));
-  mFadeTexture = eng::Texture::FromPixels(1, 1, &white, "ScreenFader");
   if (InitialFade) mCurrentColor = FadeColor;
 }
 
 void ScreenFader::SetOverlayColor(eng::Color color) {
-  uint32_t px = PackRgba(color);
-  mFadeTexture = eng::Texture::FromPixels(1, 1, &px, "ScreenFader");
+  auto c = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+  mOverlayColor = eng::Color(c(color.r), c(color.g), c(color.b), c(color.a));
 }
 
 void ScreenFader::Fade(eng::Color startColor, eng::Color endColor, float duration) {
@@ -75,12 +58,15 @@ void ScreenFader::OnFrame() {
   else mCurrentDuration += eng::Time::DeltaTime();
 }
 
+// A blended fill over the whole screen.
 void ScreenFader::OnOverlayDraw() {
   if (mCurrentColor.a <= 0) return;
-  eng::Renderer::DrawScreenTexture(mFadeTexture.get(),
+  const eng::Color c(mCurrentColor.r * mOverlayColor.r, mCurrentColor.g * mOverlayColor.g,
+                     mCurrentColor.b * mOverlayColor.b, mCurrentColor.a * mOverlayColor.a);
+  eng::Renderer::DrawScreenTexture(nullptr,
                                    eng::Rect(0, 0, static_cast<float>(eng::SCREEN_WIDTH),
                                              static_cast<float>(eng::SCREEN_HEIGHT)),
-                                   mCurrentColor);
+                                   c);
 }
 
 ZO_REGISTER(ScreenFader) {

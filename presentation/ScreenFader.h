@@ -38,11 +38,11 @@ class ScreenFader : public eng::Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnOverlayDraw() override;
-  // Writes the overlay texture's single pixel.
+  // The colour the overlay is multiplied by (white: the fade colour as it is).
   void SetOverlayColor(eng::Color color);
 
  private:
-  std::shared_ptr<eng::Texture> mFadeTexture;
+  eng::Color mOverlayColor{1, 1, 1, 1};
   float mFadeDuration = 0;
   eng::Color mStartColor{0, 0, 0, 0};
   eng::Color mEndColor{0, 0, 0, 0};

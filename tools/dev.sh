@@ -10,7 +10,7 @@ build="${PELMORA_BUILD_DIR:-$here/build}"
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   libopenal-dev libsndfile1-dev
   libpugixml-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 // Per-frame cost of the engine for N textured quads (update + headless draw), beside drawing the same
-// quads straight through SDL in one call: the ratio is the engine's overhead.
+// quads straight through SDL on its fastest path (one rectangle copy each): the ratio is the engine's
+// overhead. Both are timed warm: textures uploaded and the first frames drawn before the clock starts.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include "engine/World.h"
 
 namespace {
+
+constexpr int WARM_FRAMES = 3;
 
 std::shared_ptr<eng::Texture> Checker() {
   std::vector<uint32_t> px(16 * 16);
@@ -41,11 +44,13 @@ void BM_EngineFrame(benchmark::State& state) {
     mr->MeshData = Quad();
     mr->MainTexture = tex;
   }
+  for (int i = 0; i < WARM_FRAMES; ++i) runner.Step();
   for (auto _ : state) runner.Step();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The engine's quads, as the rectangles it draws them over.
 void BM_RawSdlFloor(benchmark::State& state) {
   eng::Options o;
   o.headless = true;
@@ -53,25 +58,18 @@ void BM_RawSdlFloor(benchmark::State& state) {
   auto tex = Checker();
   SDL_Renderer* r = eng::Renderer::Native();
   const int n = static_cast<int>(state.range(0));
-  std::vector<SDL_Vertex> v(static_cast<size_t>(n) * 4);
-  std::vector<int> idx(static_cast<size_t>(n) * 6);
-  for (int i = 0; i < n; ++i) {
-    float x = static_cast<float>(i % 50) * 16 + 27, y = static_cast<float>(i / 50 % 30) * 16 + 2;
-    SDL_Color c{255, 255, 255, 255};
-    v[i * 4 + 0] = {{x, y + 16}, c, {0, 1}};
-    v[i * 4 + 1] = {{x + 16, y + 16}, c, {1, 1}};
-    v[i * 4 + 2] = {{x + 16, y}, c, {1, 0}};
-    v[i * 4 + 3] = {{x, y}, c, {0, 0}};
-    int b = i * 4;
-    int* d = &idx[static_cast<size_t>(i) * 6];
-    d[0] = b; d[1] = b + 1; d[2] = b + 2; d[3] = b; d[4] = b + 2; d[5] = b + 3;
-  }
+  std::vector<SDL_Rect> rects(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) rects[i] = {i % 50 * 16 + 19, 462 - i / 50 % 30 * 16, 16, 16};
   SDL_Texture* nt = tex->Native();
-  for (auto _ : state) {
+  SDL_SetTextureBlendMode(nt, SDL_BLENDMODE_NONE);  // opaque texels: the engine does not blend them either
+  auto frame = [&] {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    SDL_RenderGeometry(r, nt, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-  }
+    for (const SDL_Rect& d : rects) SDL_RenderCopy(r, nt, nullptr, &d);
+    SDL_RenderFlush(r);
+  };
+  for (int i = 0; i < WARM_FRAMES; ++i) frame();
+  for (auto _ : state) frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RawSdlFloor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -132,4 +132,171 @@ TEST_F(RenderTest, SameSceneSamePixels) {
   EXPECT_EQ(a, b);
 }
 
+// ---- rectangles ----
+
+std::vector<uint32_t> Screen() {
+  std::vector<uint32_t> px;
+  int w, h;
+  EXPECT_TRUE(eng::Renderer::ReadScreen(px, w, h));
+  for (auto& p : px) p &= 0x00ffffffu;
+  return px;
+}
+
+uint32_t Rgb(int r, int g, int b) {
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16;
+}
+
+// 8 x 8 opaque texels whose red and green name their column and row (row 0 at the top).
+std::shared_ptr<eng::Texture> NumberedTexels() {
+  std::vector<uint32_t> px(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) px[y * 8 + x] = Rgb(10 + 20 * x, 10 + 20 * y, 0) | 0xff000000u;
+  return eng::Texture::FromPixels(8, 8, px.data(), "numbered");
+}
+
+TEST_F(RenderTest, RectangleQuadsShowEveryTexelOnce) {
+  struct Case {
+    const char* name;
+    std::vector<int> indices;
+    eng::Vec3 scale;
+    bool mirrorX, mirrorY;
+  };
+  const Case cases[] = {
+      {"split bottom-left to top-right", {0, 1, 2, 0, 2, 3}, {1, 1, 1}, false, false},
+      {"split top-left to bottom-right", {0, 1, 3, 1, 2, 3}, {1, 1, 1}, false, false},
+      {"mirrored left to right", {0, 1, 2, 0, 2, 3}, {-1, 1, 1}, true, false},
+      {"mirrored top to bottom", {0, 1, 2, 0, 2, 3}, {1, -1, 1}, false, true},
+      {"turned half round by scale", {0, 1, 3, 1, 2, 3}, {-1, -1, 1}, true, true},
+  };
+  auto tex = NumberedTexels();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* q = eng::World::Get().CreateObject("q");
+    q->SetLocalScale(c.scale);
+    auto* mr = q->AddComponent<eng::MeshRenderer>();
+    mr->MeshData = Quad(4);
+    mr->MeshData->indices = c.indices;
+    mr->MainTexture = tex;
+    runner->Step();
+    const std::vector<uint32_t> px = Screen();
+    // The quad covers pixels 423..430 across and 236..243 down, texel for pixel.
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const int tx = c.mirrorX ? 7 - x : x, ty = c.mirrorY ? 7 - y : y;
+        ASSERT_EQ(px[static_cast<size_t>(236 + y) * eng::SCREEN_WIDTH + 423 + x], Rgb(10 + 20 * tx, 10 + 20 * ty, 0))
+            << "pixel " << x << "," << y;
+      }
+    EXPECT_EQ(px[static_cast<size_t>(235) * eng::SCREEN_WIDTH + 423], 0u);
+    EXPECT_EQ(px[static_cast<size_t>(236) * eng::SCREEN_WIDTH + 431], 0u);
+    eng::World::Get().Destroy(q);
+    runner->Step();
+  }
+}
+
+// A rectangle is copied over exactly the pixels SDL's triangles covered; a quad whose corners differ in
+// colour still goes as triangles, so the two can be compared.
+TEST_F(RenderTest, RectangleCopiesCoverTheTrianglesPixels) {
+  struct Case {
+    eng::Vec3 position;
+    float half;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 4},          {{0.25f, 0.25f, 0}, 4},   {{0.5f, 0.5f, 0}, 3.3f},   {{0.75f, -0.6f, 0}, 5.75f},
+      {{-0.25f, 0.49f, 0}, 2.6f}, {{-430.3f, 100.7f, 0}, 6.2f}, {{425.6f, -237.1f, 0}, 3.9f},
+  };
+  std::vector<uint32_t> white(64, 0xffffffffu);
+  auto tex = eng::Texture::FromPixels(8, 8, white.data(), "white");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.position.x << "," << c.position.y << " half " << c.half);
+    eng::Object* q = eng::World::Get().CreateObject("q");
+    q->SetLocalPosition(c.position);
+    auto* mr = q->AddComponent<eng::MeshRenderer>();
+    mr->MeshData = Quad(c.half);
+    mr->MainTexture = tex;
+    runner->Step();
+    const std::vector<uint32_t> copied = Screen();
+    mr->MeshData->colors = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 0.99f, 1}, {1, 1, 1, 1}};
+    runner->Step();
+    const std::vector<uint32_t> triangles = Screen();
+    size_t covered = 0, same = 0;
+    for (size_t i = 0; i < copied.size(); ++i) {
+      covered += copied[i] != 0;
+      same += (copied[i] != 0) == (triangles[i] != 0);
+    }
+    EXPECT_GT(covered, 0u);
+    EXPECT_EQ(same, copied.size());
+    eng::World::Get().Destroy(q);
+    runner->Step();
+  }
+}
+
+// Opaque texels under opaque colours are copied without blending; everything else still blends.
+TEST_F(RenderTest, TranslucentTexelsTintsAndTargetsBlend) {
+  struct Case {
+    const char* name;
+    int texelAlpha;        // of the texture's texels (a render target when 0)
+    float targetAlpha;     // the target camera's background alpha
+    float tintAlpha;       // 0.5 is neutral
+    bool blended;
+  };
+  const Case cases[] = {
+      {"opaque texels", 255, 0, 0.5f, false},
+      {"translucent texels", 128, 0, 0.5f, true},
+      {"opaque texels, translucent tint", 255, 0, 0.25f, true},
+      {"opaque target", 0, 1, 0.5f, false},
+      {"opaque target, translucent tint", 0, 1, 0.25f, true},
+      {"translucent target", 0, 0.5f, 0.5f, true},
+  };
+  eng::Camera::Main()->BackgroundColor = {0, 1, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = eng::World::Get();
+    std::shared_ptr<eng::Texture> tex;
+    eng::Object* rtCam = nullptr;
+    if (c.texelAlpha > 0) {
+      std::vector<uint32_t> px(64, Rgb(255, 0, 0) | static_cast<uint32_t>(c.texelAlpha) << 24);
+      tex = eng::Texture::FromPixels(8, 8, px.data(), "red");
+    } else {
+      tex = eng::Texture::CreateRenderTarget(64, 64, "rt");
+      rtCam = w.CreateObject("rtcam");
+      rtCam->SetLocalPosition({1000, 0, 0});
+      auto* cam = rtCam->AddComponent<eng::Camera>();
+      cam->TargetTexture = tex;
+      cam->OrthographicSize = 32;
+      cam->BackgroundColor = {1, 0, 0, c.targetAlpha};
+    }
+    eng::Object* q = w.CreateObject("q");
+    auto* mr = q->AddComponent<eng::MeshRenderer>();
+    mr->MeshData = Quad(8);
+    mr->MainTexture = tex;
+    mr->TintColor = {0.5f, 0.5f, 0.5f, c.tintAlpha};
+    runner->Step();
+    const uint32_t p = Pixel(427, 240);
+    if (c.blended) {
+      EXPECT_GT(p & 0xffu, 60u);          // some red
+      EXPECT_GT(p >> 8 & 0xffu, 60u);     // some of the green below
+    } else {
+      EXPECT_EQ(p, Rgb(255, 0, 0));
+    }
+    w.Destroy(q);
+    if (rtCam) w.Destroy(rtCam);
+    runner->Step();
+  }
+}
+
+// SDL refuses texture coordinates outside the texture for the whole mesh; splitting it changes nothing.
+TEST_F(RenderTest, CoordinatesOutsideTheTextureDrawNothing) {
+  eng::Object* q = eng::World::Get().CreateObject("q");
+  auto* mr = q->AddComponent<eng::MeshRenderer>();
+  auto m = std::make_shared<eng::Mesh>();
+  m->vertices = {{-20, -4, 0}, {-12, -4, 0}, {-12, 4, 0}, {-20, 4, 0}, {12, -4, 0}, {20, -4, 0}, {20, 4, 0}, {12, 4, 0}};
+  m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1.5f, 0}, {1.5f, 1}, {0, 1}};
+  m->indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  mr->MeshData = m;
+  mr->MainTexture = NumberedTexels();
+  runner->Step();
+  EXPECT_EQ(Pixel(427 - 16, 240), 0u);
+  EXPECT_EQ(Pixel(427 + 16, 240), 0u);
+}
+
 }  // namespace

@@ -63,8 +63,10 @@ TEST_F(EngineTest, BakedFontsCoverEveryMasterDataText) {
       ASSERT_LE(r.uvX + r.uvW, 1.0f + 1e-6f);
       ASSERT_LE(r.uvY + r.uvH, 1.0f + 1e-6f);
     }
-    const auto* px = static_cast<const uint8_t*>(fm->FontMaterial->Surface()->pixels);
-    const int pitch = fm->FontMaterial->Surface()->pitch;
+    std::vector<uint32_t> texels;
+    ASSERT_TRUE(fm->FontMaterial->ReadPixels(texels));
+    const auto* px = reinterpret_cast<const uint8_t*>(texels.data());
+    const int pitch = fm->FontMaterial->width * 4;
     EXPECT_EQ(px[(fm->FontMaterial->height - 1) * pitch + 3], 255);  // alpha of the bottom-left texel
   }
 }
