@@ -1,6 +1,7 @@
 // A capped Dolvani run chosen in the main menu after a first clear and played in process: result 2 counts as
 // success and result 1 as failure, "intermit2.save" after every stage, the judging into the second mode's
-// rows, the interim picture of the second run, and the final result's rank text of the second mode.
+// rows, the run's introduction of its rule, the interim picture of the second run, and the final result's rank
+// text of the second mode.
 #include <nlohmann/json.hpp>
 
 #include "core/ZoDesignParams.h"
@@ -47,6 +48,15 @@ TEST_F(ZoSceneGameMainDolvaniTest, ContraryOutcomesAreBookedIntoTheSecondRun) {
   Boot("", 5, {WriteStages()}, TouchTitle() + At(MENU_READY, "tap MenuA") + At(MENU_READY + 10, "tap MenuSpace"));
   Step();
   const int saved = Count("I Intermit Data Saved.");
+
+  // The introduction: the crowd raises its arms, Vore sits down, and that gets the success stamp and a cheer.
+  ASSERT_TRUE(StepUntilLine("I audio play one shot:act_bow", 1, MENU_READY + 300));
+  EXPECT_EQ(Count("I audio play one shot:act_jump"), 1);
+  EXPECT_EQ(Count("I audio play one shot:sting_ok"), 0);
+  Steps(60);
+  EXPECT_EQ(Count("I audio play one shot:sting_ok"), 1);
+  EXPECT_EQ(Count("I audio play one shot:crowd_cheer"), 1);
+  ExpectScreenLooksLike("dolvani_introduction");
 
   ZoSaveData::Intermit intermit;
   for (int k = 1; k <= 5; ++k) {
