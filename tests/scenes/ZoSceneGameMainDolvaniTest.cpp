@@ -81,6 +81,13 @@ TEST_F(ZoSceneGameMainDolvaniTest, ContraryOutcomesAreBookedIntoTheSecondRun) {
   ASSERT_TRUE(StepUntilLine("I chapter score:3"));
   EXPECT_EQ(ZoIntermitResultImage::GameMode, 1);
   EXPECT_EQ(ZoIntermitResultImage::ImageIndex, ZoDesignParams::GetParam(400));
+  Steps(60);
+  ZoIntermitResultImage* image = eng::World::Get().FindComponent<ZoIntermitResultImage>();
+  ASSERT_NE(image, nullptr);
+  eng::Object* verdict = image->GetObject()->FindPath("intermitVerdict");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_TRUE(verdict->ActiveSelf());
+  EXPECT_EQ(verdict->GetComponent<SpriteTextCustom>()->Text, ZoText::GetText(4023)) << "the second run's verdict";
 
   ASSERT_TRUE(StepUntilLine("I audio play one shot:se_result", 1, 1500));
   ZoRecordView* view = eng::World::Get().FindComponent<ZoRecordView>();
