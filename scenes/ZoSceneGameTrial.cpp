@@ -183,6 +183,8 @@ int ZoSceneGameTrial::StateResult() {
       count = static_cast<uint8_t>(std::min(count + 1, CLEAR_COUNT_MAX));
       const int c = ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore);
       ZoIntermitResult::Comment = c;
+      ZoIntermitResult::Score = mScore;
+      ZoIntermitResult::StageCount = mStageCount;
       if (ZoSubtitleManager* subtitles = ZoSubtitleManager::Instance())
         subtitles->Show(ZoText::GetTextOfHorizontalLabel(COMMENT_TEXT_ID + c), false, SUBTITLE_FADE);
       ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);

@@ -1,6 +1,7 @@
 // A capped Dolvani run chosen in the main menu after a first clear and played in process: result 2 counts as
 // success and result 1 as failure, "intermit2.save" after every stage, the judging into the second mode's
-// rows, the interim picture of the second run, and the final result's rank text of the second mode.
+// rows, the run's introduction of its rule, the interim picture of the second run, and the final result's rank
+// text of the second mode.
 #include <nlohmann/json.hpp>
 
 #include "core/ZoDesignParams.h"
@@ -48,6 +49,15 @@ TEST_F(ZoSceneGameMainDolvaniTest, ContraryOutcomesAreBookedIntoTheSecondRun) {
   Step();
   const int saved = Count("I Intermit Data Saved.");
 
+  // The introduction: the crowd raises its arms, Vore sits down, and that gets the success stamp and a cheer.
+  ASSERT_TRUE(StepUntilLine("I audio play one shot:act_bow", 1, MENU_READY + 300));
+  EXPECT_EQ(Count("I audio play one shot:act_jump"), 1);
+  EXPECT_EQ(Count("I audio play one shot:sting_ok"), 0);
+  Steps(60);
+  EXPECT_EQ(Count("I audio play one shot:sting_ok"), 1);
+  EXPECT_EQ(Count("I audio play one shot:crowd_cheer"), 1);
+  ExpectScreenLooksLike("dolvani_introduction");
+
   ZoSaveData::Intermit intermit;
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE("after stage " + std::to_string(k));
@@ -71,6 +81,13 @@ TEST_F(ZoSceneGameMainDolvaniTest, ContraryOutcomesAreBookedIntoTheSecondRun) {
   ASSERT_TRUE(StepUntilLine("I chapter score:3"));
   EXPECT_EQ(ZoIntermitResultImage::GameMode, 1);
   EXPECT_EQ(ZoIntermitResultImage::ImageIndex, ZoDesignParams::GetParam(400));
+  Steps(60);
+  ZoIntermitResultImage* image = eng::World::Get().FindComponent<ZoIntermitResultImage>();
+  ASSERT_NE(image, nullptr);
+  eng::Object* verdict = image->GetObject()->FindPath("intermitVerdict");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_TRUE(verdict->ActiveSelf());
+  EXPECT_EQ(verdict->GetComponent<SpriteTextCustom>()->Text, ZoText::GetText(4023)) << "the second run's verdict";
 
   ASSERT_TRUE(StepUntilLine("I audio play one shot:se_result", 1, 1500));
   ZoRecordView* view = eng::World::Get().FindComponent<ZoRecordView>();

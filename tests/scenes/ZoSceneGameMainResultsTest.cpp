@@ -1,4 +1,4 @@
-// The end of a capped Pelmora run played in process: the interim comment's picture after stage 5, the final
+// The end of a capped Pelmora run played in process: the interim comment's picture (score, verdict) after stage 5, the final
 // result's growing radar chart, its verdict texts, and the way back to the main menu.
 #include <nlohmann/json.hpp>
 
@@ -59,7 +59,20 @@ TEST_F(ZoSceneGameMainResultsTest, InterimPictureThenGrowingChartVerdictAndBackT
   EXPECT_EQ(ZoIntermitResultImage::GameMode, 0);
   EXPECT_EQ(ZoIntermitResultImage::ResultIndex, 3);
   EXPECT_EQ(ZoIntermitResultImage::ImageIndex, ZoDesignParams::GetParam(300));
-  Steps(90);
+  // The score at once; the verdict lands a moment later with the success sting (more than half succeeded).
+  const int stings = Count("I audio play one shot:sting_ok");
+  Steps(10);
+  ZoIntermitResultImage* image = eng::World::Get().FindComponent<ZoIntermitResultImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(LabelText(image->GetObject(), "intermitScore"), "3/5");
+  eng::Object* verdict = ZoUtil::FindChild(image->GetObject(), "intermitVerdict");
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_FALSE(verdict->ActiveSelf());
+  EXPECT_EQ(LabelText(image->GetObject(), "intermitVerdict"), ZoText::GetText(4013));
+  Steps(80);
+  EXPECT_TRUE(verdict->ActiveSelf());
+  EXPECT_EQ(Count("I audio play one shot:sting_ok"), stings + 1);
+  EXPECT_EQ(Count("I audio play one shot:crowd_groan"), 0);
   ExpectScreenLooksLike("interim_comment");
 
   // The chart grows for five seconds.

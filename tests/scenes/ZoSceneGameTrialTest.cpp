@@ -101,6 +101,11 @@ TEST_F(ZoSceneGameTrialTest, SetPlaysItsStagesInOrderShowsTheCommentAndBooksOnly
   const std::string subtitle = "I get text:" + mMaster.textZh.at(510100 + comment);
   const size_t shown = r.log.find(subtitle);
   EXPECT_NE(shown, std::string::npos) << subtitle << "\n" << r.log;
+  // The picture's rank text of that comment lands with the success sting.
+  const size_t rank = r.log.find("I get text:" + mMaster.textZh.at(21081 + comment), shown);
+  EXPECT_NE(rank, std::string::npos) << r.log;
+  EXPECT_NE(r.log.find("I audio play one shot:sting_ok", rank == std::string::npos ? 0 : rank), std::string::npos)
+      << r.log;
   // Back on the main menu (its title) after the result script has ended by itself.
   const std::string mainMenuTitle = "I get text:" + mMaster.textZh.at(20100);
   EXPECT_NE(r.log.find(mainMenuTitle, shown == std::string::npos ? 0 : shown), std::string::npos) << r.log;
