@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/PelmoraApp.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -36,6 +37,7 @@ double PeakMb() {
 // Steps one main run to the chart; returns the frames it took, or -1 when it did not get there.
 int64_t PlayOneRun(const fs::path& data) {
   fs::remove_all(data);
+  eng::SetApp(PelmoraApp());
   eng::Log::SetEcho(false);
   eng::Log::Clear();
   eng::Options o;
