@@ -233,6 +233,32 @@ TEST_P(StageKitLooks, CuesAndTextsStandOutAndClearTheButtons) {
 }
 INSTANTIATE_TEST_SUITE_P(Catalogue, StageKitLooks, ::testing::Range(0, GROUPS));
 
+// Each stage's header names its place; the script shows that place's picture, and no place serves more
+// than 12 stages. Once the whole catalogue names its places, there are at least 15 of them.
+TEST(StageKitPlaces, EveryStageShowsItsPlaceAndNoPlaceIsOverused) {
+  static const std::regex place("Place: *([a-z_]+)");
+  std::map<std::string, std::vector<std::string>> users;
+  size_t unnamed = 0;
+  for (const std::string& s : stagekit::CatalogueStages()) {
+    std::ifstream in(ScriptDir() / (s + ".xml"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    const std::string header = text.substr(0, text.find("-->"));
+    if (!std::regex_search(header, m, place)) {
+      EXPECT_FALSE(stagekit::OnTheKit(s)) << s << " names its cues but not its place";
+      ++unnamed;
+      continue;
+    }
+    const std::string name = m[1];
+    users[name].push_back(s);
+    EXPECT_TRUE(fs::exists(fs::path(PELMORA_SOURCE_DIR) / "resources/GameTextures/place" / (name + ".svg")))
+        << s << ": no picture for place " << name;
+    EXPECT_NE(text.find("res=\"place/" + name + "\""), std::string::npos) << s << " does not show place " << name;
+  }
+  for (const auto& [name, stages] : users) EXPECT_LE(stages.size(), 12u) << "place " << name;
+  if (unnamed == 0) EXPECT_GE(users.size(), 15u);
+}
+
 TEST(StageKitHeader, CuesLineIsRead) {
   const fs::path f = fs::temp_directory_path() / ("pelmora-kit-header-" + std::to_string(getpid()) + ".xml");
   std::ofstream(f) << "<?xml version=\"1.0\"?>\n<!--\n  0001 \"A\": words.\n  Cues: ring@20 bike@60  bike@90\n-->\n"
