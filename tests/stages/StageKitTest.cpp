@@ -32,6 +32,8 @@
 #include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "input/Q_InGameBtn.h"
+#include "input/Q_InGamebtnController.h"
 #include "presentation/SpriteTextCustom.h"
 #include "script/ZoCommandManager.h"
 #include "script/runner/ZoGameEngine.h"
@@ -154,6 +156,8 @@ bool Overlaps(const Seen& s, const eng::Rect& r) {
 
 // Plays `stage` in process with its success replay and checks its cues as their frames come.
 void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
+  Q_InGameBtn::Space_InGame = false;
+  Q_InGamebtnController::Q_Input = {0, 0, 0};
   const fs::path data = fs::temp_directory_path() / ("pelmora-kit-" + std::to_string(getpid()));
   fs::remove_all(data);
   eng::Log::SetEcho(false);
@@ -212,6 +216,9 @@ void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
     }
     for (eng::UIImage* img : off) img->SetEnabled(true);
   }
+  // The on-screen flags outlive the game: a key the replay still holds must not reach the next stage.
+  Q_InGameBtn::Space_InGame = false;
+  Q_InGamebtnController::Q_Input = {0, 0, 0};
   fs::remove_all(data);
 }
 
@@ -257,6 +264,15 @@ TEST(StageKitPlaces, EveryStageShowsItsPlaceAndNoPlaceIsOverused) {
   }
   for (const auto& [name, stages] : users) EXPECT_LE(stages.size(), 12u) << "place " << name;
   if (unnamed == 0) EXPECT_GE(users.size(), 15u);
+}
+
+// Every catalogue stage is made with the kit, but the stage-class rows whose random waves and tempos are
+// played by player routines in their own tests (they have no replays beside the scripts).
+TEST(StageKitPlaces, EveryStageIsMadeWithTheKit) {
+  const std::vector<std::string> byRoutines = {"0006", "0009", "0024", "0070", "0076"};
+  for (const std::string& s : stagekit::CatalogueStages())
+    if (std::find(byRoutines.begin(), byRoutines.end(), s) == byRoutines.end())
+      EXPECT_TRUE(stagekit::OnTheKit(s)) << s << " names no cues in its header";
 }
 
 TEST(StageKitHeader, CuesLineIsRead) {
