@@ -12,8 +12,8 @@ trap 'rm -rf "$work"' EXIT
 for s in "${stages[@]}"; do
   mkdir -p "$work/$s"
   printf 'drivers=wave\n[wave]\nfile=%s\n' "$work/$s/out.wav" > "$work/$s/alsoft.conf"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_CONF="$work/$s/alsoft.conf" timeout 60 "$bin" \
-    --play-script "$s" --input "$root/resources/GameScripts/replays/$s.success.txt" --frames 600 \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_CONF="$work/$s/alsoft.conf" timeout 120 "$bin" \
+    --play-script "$s" --input "$root/resources/GameScripts/replays/$s.success.txt" --frames 2000 \
     --data-dir "$work/$s/data" > "$work/$s/log" 2>&1 &
 done
 wait
