@@ -2,14 +2,11 @@
 # Builds the game and its tests with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the ctest suite there; any finding fails its test.
 #   tools/sanitize.sh [ctest args]      e.g. tools/sanitize.sh -R TemplateTest
-# The whole-game runs of scenes_tests take minutes each under the sanitizers and are left out;
-# PELMORA_SANITIZE_ALL=1 runs them too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 build="${PELMORA_ASAN_BUILD_DIR:-$here/build-asan}"
 jobs="${PELMORA_JOBS:-$(nproc)}"
-slow='^ZoSceneGameMain(FullRun|Pause|Dolvani|Results|Save)Test\.'
 
 # float-cast-overflow is outside the "undefined" group: it is named for both.
 checks="address,undefined,float-cast-overflow"
@@ -30,6 +27,4 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" 
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 cd "$build"
-skip=(-E "$slow")
-[ "${PELMORA_SANITIZE_ALL:-0}" = 1 ] && skip=()
-exec ctest --output-on-failure -j"$jobs" "${skip[@]}" "$@"
+exec ctest --output-on-failure -j"$jobs" "$@"
