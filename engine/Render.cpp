@@ -44,6 +44,8 @@ struct RenderState {
   std::vector<DrawItem> items;
   // Components of one registered class share a dynamic type: each class is classified once.
   std::unordered_map<const ClassInfo*, Kind> kinds;
+  const ClassInfo* lastInfo = nullptr;
+  Kind lastKind = Kind::Other;
 };
 RenderState& R() {
   static RenderState r;
@@ -338,11 +340,17 @@ void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* t
 
 namespace {
 Kind KindOf(Component* c) {
-  auto& kinds = R().kinds;
+  auto& rs = R();
+  auto& kinds = rs.kinds;
   const ClassInfo* info = c->Info();
+  if (info && info == rs.lastInfo) return rs.lastKind;  // neighbours are often of one class
   if (info) {
     auto it = kinds.find(info);
-    if (it != kinds.end()) return it->second;
+    if (it != kinds.end()) {
+      rs.lastInfo = info;
+      rs.lastKind = it->second;
+      return it->second;
+    }
   }
   const Kind k = dynamic_cast<Camera*>(c)         ? Kind::Camera
                  : dynamic_cast<MeshRenderer*>(c) ? Kind::Mesh
@@ -438,8 +446,10 @@ void DrawFrame() {
   SDL_SetRenderTarget(r, rs.screen->Native());
   if (images) Ui::Draw();
   for (Component* c : overlay) ids.push_back(c->Id());
+  World& world = World::Get();
+  const uint64_t gone = world.ComponentsGone();
   for (size_t i = 0; i < overlay.size(); ++i)
-    if (ComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
+    if (world.ComponentsGone() == gone || world.IsComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
   if (rs.window) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

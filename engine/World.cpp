@@ -104,9 +104,18 @@ void World::RegisterComponent(Component* c) {
   mImpl->components[id] = c;
 }
 
-void World::UnregisterComponent(Component* c) { mImpl->components.erase(c->Id()); }
+namespace {
+// Counts components going away: a snapshot taken at the same count holds only live components.
+uint64_t sComponentsGone = 0;
+}  // namespace
+
+void World::UnregisterComponent(Component* c) {
+  ++sComponentsGone;
+  mImpl->components.erase(c->Id());
+}
 
 bool World::IsComponentAlive(uint64_t id) const { return id && mImpl->components.count(id) != 0; }
+uint64_t World::ComponentsGone() const { return sComponentsGone; }
 
 namespace {
 bool CanRunHooks(Component* c) { return !CA::Doomed(c) && c->GetObject() && !c->GetObject()->Doomed(); }
@@ -264,8 +273,9 @@ void RunPass(World& w, F&& hook, bool needStarted) {
   std::vector<uint64_t>& ids = buf.ids;
   ids.resize(snap.size());
   for (size_t i = 0; i < snap.size(); ++i) ids[i] = snap[i]->Id();
+  const uint64_t gone = sComponentsGone;
   for (size_t i = 0; i < snap.size(); ++i) {
-    if (!w.IsComponentAlive(ids[i])) continue;
+    if (sComponentsGone != gone && !w.IsComponentAlive(ids[i])) continue;
     Component* c = snap[i];
     if (!CanRunHooks(c) || !c->Enabled() || !CA::Created(c)) continue;
     if (needStarted && !CA::Started(c)) continue;
