@@ -4,9 +4,21 @@ namespace eng {
 
 // Euler order as the rotation Ry * Rx * Rz (roll about Z first, then X, then Y).
 Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
-  const float cx = std::cos(e.x * DEG2RAD), sx = std::sin(e.x * DEG2RAD);
-  const float cy = std::cos(e.y * DEG2RAD), sy = std::sin(e.y * DEG2RAD);
-  const float cz = std::cos(e.z * DEG2RAD), sz = std::sin(e.z * DEG2RAD);
+  // An unrotated axis (the common case) keeps sin(+-0) = +-0 and cos = 1 without the calls.
+  auto cosSin = [](float deg, float& c, float& s) {
+    const float rad = deg * DEG2RAD;
+    if (deg == 0) {
+      c = 1;
+      s = rad;
+    } else {
+      c = std::cos(rad);
+      s = std::sin(rad);
+    }
+  };
+  float cx, sx, cy, sy, cz, sz;
+  cosSin(e.x, cx, sx);
+  cosSin(e.y, cy, sy);
+  cosSin(e.z, cz, sz);
   // Rows of R = Ry * Rx * Rz.
   const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
   const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
@@ -28,11 +40,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
       r.m[c * 4 + row] = v;
     }
   return r;
-}
-
-Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
 Vec3 Mat4::MultiplyVector(Vec3 v) const {

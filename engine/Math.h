@@ -63,7 +63,10 @@ struct Mat4 {
   // Translation * rotation (Z, then X, then Y applied to the vector first... as Y*X*Z) * scale; Euler in degrees.
   static Mat4 TRS(Vec3 t, Vec3 eulerDeg, Vec3 s);
   Mat4 operator*(const Mat4& o) const;
-  Vec3 MultiplyPoint(Vec3 p) const;
+  Vec3 MultiplyPoint(Vec3 p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  }
   Vec3 MultiplyVector(Vec3 v) const;
   Mat4 Inverse() const;
   Vec3 Translation() const { return {m[12], m[13], m[14]}; }

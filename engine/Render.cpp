@@ -44,6 +44,12 @@ struct RenderState {
   std::vector<DrawItem> items;
   // Components of one registered class share a dynamic type: each class is classified once.
   std::unordered_map<const ClassInfo*, Kind> kinds;
+  // While a camera draws its list nothing else touches textures: the blend mode last set is known.
+  bool keepBlend = false;
+  SDL_Texture* blendTex = nullptr;
+  SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+  const ClassInfo* lastInfo = nullptr;
+  Kind lastKind = Kind::Other;
 };
 RenderState& R() {
   static RenderState r;
@@ -292,7 +298,14 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
     return;
   }
   // Opaque texels under opaque colours replace what is below: blending them gives the same pixels.
-  SDL_SetTextureBlendMode(nt, tex->Opaque() && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = tex->Opaque() && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (nt != rs.blendTex || blend != rs.blendMode) {
+    SDL_SetTextureBlendMode(nt, blend);
+    if (rs.keepBlend) {
+      rs.blendTex = nt;
+      rs.blendMode = blend;
+    }
+  }
   std::vector<int>& pending = rs.pending;
   pending.clear();
   auto flush = [&] {
@@ -338,11 +351,17 @@ void DrawMesh(const Camera& cam, const Mesh& mesh, const Mat4& world, Texture* t
 
 namespace {
 Kind KindOf(Component* c) {
-  auto& kinds = R().kinds;
+  auto& rs = R();
+  auto& kinds = rs.kinds;
   const ClassInfo* info = c->Info();
+  if (info && info == rs.lastInfo) return rs.lastKind;  // neighbours are often of one class
   if (info) {
     auto it = kinds.find(info);
-    if (it != kinds.end()) return it->second;
+    if (it != kinds.end()) {
+      rs.lastInfo = info;
+      rs.lastKind = it->second;
+      return it->second;
+    }
   }
   const Kind k = dynamic_cast<Camera*>(c)         ? Kind::Camera
                  : dynamic_cast<MeshRenderer*>(c) ? Kind::Mesh
@@ -383,11 +402,16 @@ void DrawCamera(Camera& cam, const std::vector<std::pair<MeshRenderer*, size_t>>
   };
   if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
   const View view = ViewOf(cam);
+  RenderState& rs = R();
+  rs.keepBlend = true;
+  rs.blendTex = nullptr;
   for (auto& it : items) {
     MeshRenderer* mr = it.mr;
     DrawMeshIn(view, *mr->MeshData, it.world, mr->MainTexture.get(), mr->TintColor, mr->TextureOffset,
              mr->TextureScale);
   }
+  rs.keepBlend = false;
+  rs.blendTex = nullptr;
 }
 }  // namespace
 
@@ -438,8 +462,10 @@ void DrawFrame() {
   SDL_SetRenderTarget(r, rs.screen->Native());
   if (images) Ui::Draw();
   for (Component* c : overlay) ids.push_back(c->Id());
+  World& world = World::Get();
+  const uint64_t gone = world.ComponentsGone();
   for (size_t i = 0; i < overlay.size(); ++i)
-    if (ComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
+    if (world.ComponentsGone() == gone || world.IsComponentAlive(ids[i])) overlay[i]->OnOverlayDraw();
   if (rs.window) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

@@ -86,10 +86,11 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int w, int h, const std::st
 }
 
 SDL_Texture* Texture::Native() {
-  SDL_Renderer* r = Renderer::Native();
-  if (!r) return nullptr;
+  // Every renderer start and shutdown moves the epoch: a texture of this epoch has its renderer.
   const uint64_t epoch = Renderer::Epoch();
   if (mNative && mRendererEpoch == epoch) return mNative;
+  SDL_Renderer* r = Renderer::Native();
+  if (!r) return nullptr;
   if (mFailedEpoch == epoch) return nullptr;
   Release();
   const uint32_t format = Renderer::TextureFormat();

@@ -104,9 +104,18 @@ void World::RegisterComponent(Component* c) {
   mImpl->components[id] = c;
 }
 
-void World::UnregisterComponent(Component* c) { mImpl->components.erase(c->Id()); }
+namespace {
+// Counts components going away: a snapshot taken at the same count holds only live components.
+uint64_t sComponentsGone = 0;
+}  // namespace
+
+void World::UnregisterComponent(Component* c) {
+  ++sComponentsGone;
+  mImpl->components.erase(c->Id());
+}
 
 bool World::IsComponentAlive(uint64_t id) const { return id && mImpl->components.count(id) != 0; }
+uint64_t World::ComponentsGone() const { return sComponentsGone; }
 
 namespace {
 bool CanRunHooks(Component* c) { return !CA::Doomed(c) && c->GetObject() && !c->GetObject()->Doomed(); }
@@ -220,6 +229,14 @@ std::vector<Object*> World::FindWithTagIncludingInactive(const std::string& tag)
   return out;
 }
 
+namespace {
+void CollectActive(const Object* o, std::vector<Component*>& out) {
+  if (!o->ActiveSelf()) return;
+  for (size_t i = 0; i < o->ComponentCount(); ++i) out.push_back(o->ComponentAt(i));
+  for (size_t i = 0; i < o->ChildCount(); ++i) CollectActive(o->Child(i), out);
+}
+}  // namespace
+
 void World::ForEachObject(const std::function<void(Object*)>& f) const {
   std::function<void(Object*)> rec = [&](Object* o) {
     f(o);
@@ -230,25 +247,35 @@ void World::ForEachObject(const std::function<void(Object*)>& f) const {
 
 void World::CollectActiveComponents(std::vector<Component*>& out) const {
   out.clear();
-  std::function<void(Object*)> rec = [&](Object* o) {
-    if (!o->mActiveSelf) return;
-    for (auto& c : o->mComponents) out.push_back(c.get());
-    for (auto& ch : o->mChildren) rec(ch.get());
-  };
-  for (auto& r : mRoots) rec(r.get());
+  for (auto& r : mRoots) CollectActive(r.get(), out);
 }
 
 // ---- passes ----
 
 namespace {
+// Snapshot buffers kept from pass to pass, one pair per nesting level (a hook may run a pass).
+struct Snapshot {
+  std::vector<Component*> comps;
+  std::vector<uint64_t> ids;
+};
+std::vector<std::unique_ptr<Snapshot>> sSnapshots;
+size_t sSnapshotDepth = 0;
+
 template <class F>
 void RunPass(World& w, F&& hook, bool needStarted) {
-  std::vector<Component*> snap;
+  if (sSnapshotDepth == sSnapshots.size()) sSnapshots.push_back(std::make_unique<Snapshot>());
+  Snapshot& buf = *sSnapshots[sSnapshotDepth++];
+  struct Leave {
+    ~Leave() { --sSnapshotDepth; }
+  } leave;
+  std::vector<Component*>& snap = buf.comps;
   w.CollectActiveComponents(snap);
-  std::vector<uint64_t> ids(snap.size());
+  std::vector<uint64_t>& ids = buf.ids;
+  ids.resize(snap.size());
   for (size_t i = 0; i < snap.size(); ++i) ids[i] = snap[i]->Id();
+  const uint64_t gone = sComponentsGone;
   for (size_t i = 0; i < snap.size(); ++i) {
-    if (!w.IsComponentAlive(ids[i])) continue;
+    if (sComponentsGone != gone && !w.IsComponentAlive(ids[i])) continue;
     Component* c = snap[i];
     if (!CanRunHooks(c) || !c->Enabled() || !CA::Created(c)) continue;
     if (needStarted && !CA::Started(c)) continue;

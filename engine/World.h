@@ -73,6 +73,8 @@ class World {
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
   bool IsComponentAlive(uint64_t id) const;
+  // Grows whenever a component goes away: components gathered at the same count are all alive.
+  uint64_t ComponentsGone() const;
   std::unique_ptr<Object> NewObject();
   std::vector<std::unique_ptr<Object>>& Roots() { return mRoots; }
 
