@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "presentation/ScreenFader.h"
+#include "scenes/ZoSceneDialog.h"
 #include "tests/scenes/SceneReplay.h"
 
 namespace scenetest {
@@ -91,6 +93,22 @@ class InProcessTest : public SceneReplayTest {
     Step();
     eng::Ui::QueueNamed(name, false);
     Step();
+  }
+  static bool Fading() {
+    ScreenFader* fader = ScreenFader::Main();
+    return fader && fader->FadeRunning();
+  }
+  // A dialog that popped keeps its object (disabled) until its pusher destroys it.
+  static bool DialogUp() {
+    ZoSceneDialog* dialog = eng::World::Get().FindComponent<ZoSceneDialog>();
+    return dialog && dialog->Enabled();
+  }
+  // Whether the on-screen direction pad is shown.
+  static bool PadShown() {
+    eng::Object* buttons = eng::World::Get().Find("OnScreenButtons");
+    eng::Object* inGame = buttons ? buttons->FindChild("InGameButtons") : nullptr;
+    eng::Object* d = inGame ? inGame->FindChild("D") : nullptr;
+    return d && d->ActiveInHierarchy();
   }
   // The picture of the frame just drawn against the reference `name`; only frames asked for are drawn
   // (the last of Steps(n)).

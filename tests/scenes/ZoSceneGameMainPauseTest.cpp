@@ -46,21 +46,6 @@ class ZoSceneGameMainPauseTest : public InProcessTest {
   }
   // From the title into the Pelmora entry of the main menu.
   static std::string TitleThenPelmora() { return TouchTitle() + At(MENU_READY, "tap MenuSpace"); }
-  static bool Fading() {
-    ScreenFader* fader = ScreenFader::Main();
-    return fader && fader->FadeRunning();
-  }
-  // A dialog that popped keeps its object (disabled) until its pusher destroys it.
-  static bool DialogUp() {
-    ZoSceneDialog* dialog = eng::World::Get().FindComponent<ZoSceneDialog>();
-    return dialog && dialog->Enabled();
-  }
-  static bool PadShown() {
-    eng::Object* buttons = eng::World::Get().Find("OnScreenButtons");
-    eng::Object* inGame = buttons ? buttons->FindChild("InGameButtons") : nullptr;
-    eng::Object* d = inGame ? inGame->FindChild("D") : nullptr;
-    return d && d->ActiveInHierarchy();
-  }
   bool MainMenuIsUp() {
     ZoSceneMainMenu* menu = eng::World::Get().FindComponent<ZoSceneMainMenu>();
     return menu && menu->Enabled();

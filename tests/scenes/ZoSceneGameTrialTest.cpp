@@ -154,21 +154,6 @@ class ZoSceneGameTrialInProcessTest : public InProcessTest {
     mFirstStage = std::to_string(master.params.at(100));
     Boot("ZoSceneGameTrial", 0, {(mDir / "overlay").string()});
   }
-  static bool Fading() {
-    ScreenFader* fader = ScreenFader::Main();
-    return fader && fader->FadeRunning();
-  }
-  // A dialog that popped keeps its object (disabled) until its pusher destroys it.
-  static bool DialogUp() {
-    ZoSceneDialog* dialog = eng::World::Get().FindComponent<ZoSceneDialog>();
-    return dialog && dialog->Enabled();
-  }
-  static bool PadShown() {
-    eng::Object* buttons = eng::World::Get().Find("OnScreenButtons");
-    eng::Object* inGame = buttons ? buttons->FindChild("InGameButtons") : nullptr;
-    eng::Object* d = inGame ? inGame->FindChild("D") : nullptr;
-    return d && d->ActiveInHierarchy();
-  }
 
   std::string mFirstStage;
 };

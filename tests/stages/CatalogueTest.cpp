@@ -3,7 +3,7 @@
 // success replay must end with result 1, the failure one with result 2 (the opposite outcome, which the
 // second mode counts), and the secret one with secret 1. The plays run as parallel processes, each on
 // a data folder whose preferences switch the screen wobble off (it only changes the look, and halves
-// the cost of a headless frame).
+// the cost of a headless frame). Stages made with the kit must also be heard in each of those plays.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -97,6 +97,41 @@ void RunPlay(Play& play, const fs::path& work) {
   }
 }
 
+// The clips the game loads: the audio manager's list in the boot template.
+std::vector<std::string> LoadedClips() {
+  std::ifstream in(fs::path(PELMORA_SOURCE_DIR) / "resources" / "GameScenes" / "Boot.prefab");
+  const std::string boot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::regex clip("\"Sounds/([^\"]+)\"");
+  std::vector<std::string> loaded;
+  for (auto it = std::sregex_iterator(boot.begin(), boot.end(), clip); it != std::sregex_iterator(); ++it)
+    loaded.push_back((*it)[1]);
+  return loaded;
+}
+
+// A stage made with the kit is heard: its music runs, a cue sound (cue_*, or a call vo_*) plays, the
+// player's action sounds (act_*) in the success, and each outcome has its sting. Every clip it names is
+// one the game loads.
+void ExpectHeard(const Play& p, const std::vector<std::string>& loaded) {
+  auto any = [&p](std::initializer_list<const char*> prefixes) {
+    for (const std::string& s : p.sounds)
+      for (const char* pre : prefixes)
+        if (s.rfind(pre, 0) == 0) return true;
+    return false;
+  };
+  for (const std::string& s : p.sounds)
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), s), loaded.end()) << "clip " << s << " is not loaded";
+  EXPECT_TRUE(any({"bgm_"})) << "no music";
+  EXPECT_TRUE(any({"cue_", "vo_"})) << "no cue sound";
+  if (p.kind == "success") {
+    EXPECT_TRUE(any({"act_"})) << "the player's action makes no sound";
+    EXPECT_TRUE(any({"sting_ok"})) << "no success sting";
+  } else if (p.kind == "failure") {
+    EXPECT_TRUE(any({"sting_ng"})) << "no failure sting";
+  } else {
+    EXPECT_TRUE(any({"sting_secret"})) << "no secret sting";
+  }
+}
+
 TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
   const std::vector<std::string> stages = StageNames();
   ASSERT_FALSE(stages.empty());
@@ -109,7 +144,8 @@ TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
         play.stage = s;
         play.kind = kind;
         plays.push_back(play);
-      } else if (std::find(STAGE_CLASS_ROWS.begin(), STAGE_CLASS_ROWS.end(), s) == STAGE_CLASS_ROWS.end()) {
+      } else if (stagekit::OnTheKit(s) ||
+                 std::find(STAGE_CLASS_ROWS.begin(), STAGE_CLASS_ROWS.end(), s) == STAGE_CLASS_ROWS.end()) {
         ADD_FAILURE() << "stage " << s << " has no replay " << ReplayPath(s, kind).filename();
       }
     }
@@ -128,8 +164,11 @@ TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
   for (auto& t : pool) t.join();
   fs::remove_all(work);
 
+  const std::vector<std::string> loaded = LoadedClips();
+  ASSERT_FALSE(loaded.empty());
   for (const Play& p : plays) {
     SCOPED_TRACE(p.stage + "." + p.kind);
+    if (stagekit::OnTheKit(p.stage)) ExpectHeard(p, loaded);
     EXPECT_TRUE(p.ended) << "the script did not end within " << MAX_FRAMES << " frames";
     EXPECT_FALSE(p.errors) << "the play logged an error or exited abnormally";
     if (p.kind == "success") {
@@ -144,65 +183,4 @@ TEST(CatalogueTest, EveryStageReachesItsThreeOutcomes) {
     }
   }
 }
-
-
-// The kit's sounds, over the same plays: each stage is heard. Its music runs, its cue sounds (cue_*, or a
-// call vo_*), the player's action sounds (act_*) in the success, and each outcome has its sting. Every
-// clip a stage names is one the game loads.
-TEST(CatalogueTest, EveryStageIsHeard) {
-  std::vector<std::string> loaded;
-  {
-    std::ifstream in(fs::path(PELMORA_SOURCE_DIR) / "resources" / "GameScenes" / "Boot.prefab");
-    const std::string boot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    static const std::regex clip("\"Sounds/([^\"]+)\"");
-    for (auto it = std::sregex_iterator(boot.begin(), boot.end(), clip); it != std::sregex_iterator(); ++it)
-      loaded.push_back((*it)[1]);
-  }
-  ASSERT_FALSE(loaded.empty());
-  std::vector<Play> plays;
-  for (const std::string& s : StageNames()) {
-    if (!stagekit::OnTheKit(s)) continue;
-    for (const char* kind : {"success", "failure", "secret"}) {
-      ASSERT_TRUE(fs::exists(ReplayPath(s, kind))) << s << " has no " << kind << " replay";
-      Play play;
-      play.stage = s;
-      play.kind = kind;
-      plays.push_back(play);
-    }
-  }
-  const fs::path work = fs::temp_directory_path() / ("pelmora-heard-" + std::to_string(getpid()));
-  fs::remove_all(work);
-  for (const Play& p : plays) ASSERT_TRUE(PrepareDataDir(DataDir(p, work)));
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < plays.size();) RunPlay(plays[i], work);
-    });
-  for (auto& t : pool) t.join();
-  fs::remove_all(work);
-
-  auto any = [](const Play& p, std::initializer_list<const char*> prefixes) {
-    for (const std::string& s : p.sounds)
-      for (const char* pre : prefixes)
-        if (s.rfind(pre, 0) == 0) return true;
-    return false;
-  };
-  for (const Play& p : plays) {
-    SCOPED_TRACE(p.stage + "." + p.kind);
-    for (const std::string& s : p.sounds)
-      EXPECT_NE(std::find(loaded.begin(), loaded.end(), s), loaded.end()) << "clip " << s << " is not loaded";
-    EXPECT_TRUE(any(p, {"bgm_"})) << "no music";
-    EXPECT_TRUE(any(p, {"cue_", "vo_"})) << "no cue sound";
-    if (p.kind == "success") {
-      EXPECT_TRUE(any(p, {"act_"})) << "the player's action makes no sound";
-      EXPECT_TRUE(any(p, {"sting_ok"})) << "no success sting";
-    } else if (p.kind == "failure") {
-      EXPECT_TRUE(any(p, {"sting_ng"})) << "no failure sting";
-    } else {
-      EXPECT_TRUE(any(p, {"sting_secret"})) << "no secret sting";
-    }
-  }
-}
-
 }  // namespace
