@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <thread>
 
 #include "engine/Audio.h"
 #include "engine/Http.h"
@@ -353,6 +355,15 @@ void MaybeScreenshot(const Options& o, int64_t frame) {
 }
 }  // namespace
 
+// ---- FramePacer ----
+
+double FramePacer::Wait(double now) {
+  if (mNext < 0 || now > mNext + PERIOD) mNext = now;
+  const double wait = std::max(0.0, mNext - now);
+  mNext += PERIOD;
+  return wait;
+}
+
 // ---- FrameStep ----
 
 FrameStep::FrameStep(std::vector<ReplayEvent> events)
@@ -362,6 +373,11 @@ bool FrameStep::Step(const std::function<void()>& input) {
   const Options& o = CurrentOptions();
   const int64_t frame = static_cast<int64_t>(Time::FrameCount());
   World& world = World::Get();
+  if (!o.headless) {
+    using Seconds = std::chrono::duration<double>;
+    const double now = Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (const double wait = mPacer.Wait(now); wait > 0) std::this_thread::sleep_for(Seconds(wait));
+  }
   // 1. Events.
   world.BeginFrame();
   Input::BeginFrame();

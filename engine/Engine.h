@@ -68,6 +68,17 @@ int Run(int argc, char** argv, const AppInfo& app, const std::function<bool()>& 
 
 // The frame step of docs/ENGINE.md ("One frame"), the same for the window loop, headless runs and the
 // in-process drivers. Needs the engine up (Run or HeadlessRunner brings it up).
+// Holds a window loop at 60 frames a second, the rate the game counts its per-frame amounts in. Asked at
+// the start of each frame, it gives the seconds to wait before running it: none when the loop is late,
+// and a loop that fell more than a frame behind starts a new schedule instead of hurrying to catch up.
+class FramePacer {
+ public:
+  static constexpr double PERIOD = 1.0 / 60.0;
+  double Wait(double now);
+ private:
+  double mNext = -1;
+};
+
 class FrameStep {
  public:
   explicit FrameStep(std::vector<ReplayEvent> events = {});
@@ -84,6 +95,7 @@ class FrameStep {
   size_t mNext = 0;
   std::vector<std::string> mPendingRelease;
   std::chrono::steady_clock::time_point mLast;
+  FramePacer mPacer;
   bool mDrawNext = false;
   bool mDrawn = false;
 };

@@ -208,6 +208,13 @@ bool InitWindow(const std::string& title) {
   r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r.renderer) r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_SOFTWARE);
   if (!r.renderer) return false;
+  // The frame loop holds itself at 60 frames a second; waiting for a display whose rate is no multiple of
+  // 60 (75 Hz, 144 Hz) would beat against that, so there it presents at once.
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(r.window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0 ||
+      (mode.refresh_rate % 60 > 1 && mode.refresh_rate % 60 < 59))
+    SDL_RenderSetVSync(r.renderer, 0);
   // The driver's first 32-bit format with alpha: textures and targets in it blit without conversion.
   r.format = SDL_PIXELFORMAT_RGBA32;
   SDL_RendererInfo info;

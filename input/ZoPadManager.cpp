@@ -54,7 +54,61 @@ ZoPadManager::ZoPadManager() {
   RefreshButtonStateMap();
 }
 
-eng::Vec3 ZoPadManager::GetAnalogStick(Player player) const { return Q_InGamebtnController::Q_Input; }
+namespace {
+constexpr PadButton ARROWS[] = {PadButton::LEFT, PadButton::RIGHT, PadButton::UP, PadButton::DOWN};
+
+eng::Vec3 ArrowVector(PadButton b) {
+  switch (b) {
+    case PadButton::LEFT: return {-1, 0, 0};
+    case PadButton::RIGHT: return {1, 0, 0};
+    case PadButton::UP: return {0, 1, 0};
+    case PadButton::DOWN: return {0, -1, 0};
+    default: return {};
+  }
+}
+}  // namespace
+
+// The action button also answers to Enter, beside the map's keys.
+std::vector<eng::Key> ZoPadManager::Player2Keys(PadButton button) const {
+  std::vector<eng::Key> keys = GetButtonMapKeyboard(button, Player::P2);
+  if (button == PadButton::POSITIVE) keys.push_back(eng::Input::KeyFromName("Return"));
+  return keys;
+}
+
+bool ZoPadManager::Player2OwnKeys() {
+  if (IsKeyboardSplit) return true;
+  for (PadButton b : {PadButton::POSITIVE, PadButton::LEFT, PadButton::RIGHT, PadButton::UP, PadButton::DOWN})
+    for (eng::Key k : Player2Keys(b))
+      if (k && eng::Input::GetKey(k)) IsKeyboardSplit = true;
+  return IsKeyboardSplit;
+}
+
+bool ZoPadManager::Player2KeyDown(PadButton button) {
+  if (!Player2OwnKeys()) return false;
+  for (eng::Key k : Player2Keys(button))
+    if (k && eng::Input::GetKeyDown(k)) return true;
+  return false;
+}
+
+bool ZoPadManager::Player2KeyHeld(PadButton button) {
+  if (!Player2OwnKeys()) return false;
+  for (eng::Key k : Player2Keys(button))
+    if (k && eng::Input::GetKey(k)) return true;
+  return false;
+}
+
+eng::Vec3 ZoPadManager::GetAnalogStick(Player player) {
+  if (player != Player::P2 || !Player2OwnKeys()) return Q_InGamebtnController::Q_Input;
+  PadButton held = PadButton::NONE;
+  for (PadButton b : ARROWS) {
+    for (eng::Key k : Player2Keys(b)) {
+      if (!k) continue;
+      if (eng::Input::GetKeyDown(k)) mLastArrow = k;
+      if (eng::Input::GetKey(k) && (held == PadButton::NONE || k == mLastArrow)) held = b;
+    }
+  }
+  return ArrowVector(held);
+}
 
 void ZoPadManager::RefreshButtonStateMap() {
   for (PadButton b : STATE_BUTTONS) {
@@ -128,6 +182,7 @@ bool ZoPadManager::ButtonUp(PadButton button, bool pressed, Player player) {
 void ZoPadManager::OnFrame() {
   IsController1p = false;
   IsController2p = false;
+  if (Player2OwnKeys()) GetAnalogStick(Player::P2);  // keeps track of the arrow pressed last
 }
 
 ZO_REGISTER(ZoPadManager) {

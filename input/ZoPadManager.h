@@ -1,6 +1,11 @@
 // The game's single point of contact for pads and keys: per-player key maps, button states with edge
 // detection, controller flags written by the title and pair-setup scenes, and the analog stick (the
 // on-screen direction pad for both players).
+//
+// Player 2 on a shared keyboard: once IsKeyboardSplit is set (by the pair setup, or at the first press of
+// one of player 2's keys: the arrows, Right Ctrl, Right Shift or Enter), player 2's stick, direction
+// presses and action press come from those keys alone. Until then, as on a touch screen, player 2 reads
+// the same on-screen set as player 1. Player 1 always reads the on-screen set.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -53,8 +58,15 @@ class ZoPadManager : public SingletonBehaviour<ZoPadManager> {
 
   ZoPadManager();
 
-  // The on-screen stick for either player (the argument is not used).
-  eng::Vec3 GetAnalogStick(Player player) const;
+  // The on-screen stick; for player 2 on a split keyboard the arrow held that was pressed last (one of the
+  // four unit directions, or zero).
+  eng::Vec3 GetAnalogStick(Player player);
+  // Player 2 has keys of their own: IsKeyboardSplit, set here at the first press of one of their keys.
+  bool Player2OwnKeys();
+  // Player 2's own keys, pressed in this engine frame / held (false while they share the on-screen set):
+  // a direction (UP, DOWN, LEFT or RIGHT) or the action button (POSITIVE).
+  bool Player2KeyDown(PadButton button);
+  bool Player2KeyHeld(PadButton button);
   // Every state entry back to None and every frame entry to -1; called before each scene change.
   void RefreshButtonStateMap();
   // True while a key of that player's list for the button is held (see the controller flags).
@@ -75,6 +87,9 @@ class ZoPadManager : public SingletonBehaviour<ZoPadManager> {
   void OnFrame() override;
 
  private:
+  std::vector<eng::Key> Player2Keys(PadButton button) const;
+  eng::Key mLastArrow = 0;  // player 2's arrow pressed last
+
   StateMap& States(Player p) { return p == Player::P2 ? ButtonStateMap2P : ButtonStateMap1P; }
   FrameMap& Frames(Player p) { return p == Player::P2 ? ButtonFrameCntMap2P : ButtonFrameCntMap1P; }
   void Write(Player p, PadButton button, ButtonState state, bool stampFrame);

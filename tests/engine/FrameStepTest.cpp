@@ -127,3 +127,32 @@ TEST_F(SkippedDrawsTest, ScreenshotsAcrossPauseAndResultsAreTheSameBytes) {
 }
 
 }  // namespace
+
+// The window loop's pacer on a simulated clock: quick frames are held to 60 a second on any display, a
+// slow frame is not made up for with a burst, and a long stall starts a new schedule.
+namespace {
+int FramesInOneSecond(double work, double stallAt = -1, double stall = 0) {
+  eng::FramePacer pacer;
+  double now = 0;
+  int frames = 0;
+  for (;;) {
+    now += pacer.Wait(now);
+    if (now >= 1.0 - 1e-9) return frames;
+    ++frames;
+    now += work;
+    if (stallAt >= 0 && now >= stallAt && stall > 0) {
+      now += stall;
+      stall = 0;
+    }
+  }
+}
+}  // namespace
+
+TEST(FramePacerTest, HoldsTheLoopAtSixtyFramesASecond) {
+  EXPECT_EQ(FramesInOneSecond(0.001), 60);   // a 1000 Hz loop
+  EXPECT_EQ(FramesInOneSecond(0.0069), 60);  // a 144 Hz display
+  EXPECT_EQ(FramesInOneSecond(0.025), 40);   // too slow: never held back
+  // Half a second lost after the frame at 0.2 s: from 0.7 s on it runs at 60 again, without the 30 frames
+  // it missed.
+  EXPECT_EQ(FramesInOneSecond(0.001, 0.2, 0.5), 13 + 18);
+}

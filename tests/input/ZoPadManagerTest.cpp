@@ -48,6 +48,41 @@ TEST_F(ZoPadManagerTest, AnalogStickIsTheOnScreenPadForBothPlayers) {
   EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(0, 0, 0));
 }
 
+// Player 2 reads the shared on-screen pad until one of their own keys is pressed; from then on only their
+// keys count, the arrow pressed last wins among those held, and the split stays.
+TEST_F(ZoPadManagerTest, PlayerTwoTakesTheirOwnKeysAtTheFirstPress) {
+  using eng::Input::KeyFromName;
+  Q_InGamebtnController::Q_Input = eng::Vec3(1, 0, 0);
+  EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(1, 0, 0));
+  EXPECT_FALSE(pad->Player2KeyDown(PadButton::POSITIVE));
+  EXPECT_FALSE(pad->IsKeyboardSplit);
+
+  eng::Input::BeginFrame();
+  eng::Input::KeyDown(KeyFromName("Left"));
+  EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(-1, 0, 0));
+  EXPECT_EQ(pad->GetAnalogStick(Player::P1), eng::Vec3(1, 0, 0));
+  EXPECT_TRUE(pad->IsKeyboardSplit);
+  EXPECT_TRUE(pad->Player2KeyDown(PadButton::LEFT));
+
+  eng::Input::BeginFrame();
+  eng::Input::KeyDown(KeyFromName("Up"));
+  EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(0, 1, 0));
+  EXPECT_FALSE(pad->Player2KeyDown(PadButton::LEFT));
+  EXPECT_TRUE(pad->Player2KeyHeld(PadButton::LEFT));
+
+  eng::Input::BeginFrame();
+  eng::Input::KeyUp(KeyFromName("Up"));
+  EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(-1, 0, 0));
+  eng::Input::BeginFrame();
+  eng::Input::KeyUp(KeyFromName("Left"));
+  EXPECT_EQ(pad->GetAnalogStick(Player::P2), eng::Vec3(0, 0, 0));  // no longer the shared pad
+
+  eng::Input::BeginFrame();
+  eng::Input::KeyDown(KeyFromName("Return"));
+  EXPECT_TRUE(pad->Player2KeyDown(PadButton::POSITIVE));
+  Q_InGamebtnController::Q_Input = eng::Vec3();
+}
+
 // One query a line: (detector, pressed, frames advanced before the query) -> (result, state after).
 struct Query {
   bool down;  // ButtonDown, else ButtonUp
