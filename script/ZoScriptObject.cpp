@@ -20,6 +20,20 @@ void ZoScriptObject::OnFrame() {
   if (DeltaTime() != 0) UpdateCore();
 }
 
+namespace {
+void SetLayerWithChildren(eng::Object* obj, int layer) {
+  obj->SetLayer(layer);
+  for (size_t i = 0; i < obj->ChildCount(); ++i) SetLayerWithChildren(obj->Child(i), layer);
+}
+}  // namespace
+
+void ZoScriptObject::AdoptChild(eng::Object* child, eng::Object* parent) {
+  if (!child) return;
+  if (!parent) parent = &Obj();
+  child->SetParent(parent, true);
+  SetLayerWithChildren(child, parent->Layer());
+}
+
 float ZoScriptObject::DeltaTime() const {
   return mScriptDriven ? ZoScriptTime::DeltaTime : eng::Time::DeltaTime();
 }

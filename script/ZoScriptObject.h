@@ -17,6 +17,11 @@ class ZoScriptObject : public eng::Component {
   // Calls UpdateCore when DeltaTime is not 0.
   void OnFrame() final;
 
+  // Makes an object the stage made itself (from a template) a child of `parent` (the stage object when
+  // null), keeping its world position; it and all its children take the parent's layer, so the camera
+  // that draws the stage (the trim window's) draws them too.
+  void AdoptChild(eng::Object* child, eng::Object* parent = nullptr);
+
  protected:
   // Subclasses call the base first; one that wants engine time clears mScriptDriven there.
   void OnFirstUpdate() override;

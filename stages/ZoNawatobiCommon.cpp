@@ -12,12 +12,6 @@
 namespace {
 constexpr float MIN_HALF_TURN = 0.05f;  // seconds
 
-// Objects a stage instantiates itself go on its own layer, so the trim-window camera draws them too.
-void SetLayerWithChildren(eng::Object* obj, int layer) {
-  obj->SetLayer(layer);
-  for (size_t i = 0; i < obj->ChildCount(); ++i) SetLayerWithChildren(obj->Child(i), layer);
-}
-
 // Turner frames 0..4 follow s in steps of 0.2 (the last step open-ended).
 int TurnerFrame(float s) {
   if (s <= 0.2f) return 0;
@@ -45,8 +39,7 @@ void ZoNawatobiCommon::CreateLine(const std::shared_ptr<eng::Template>& prefab, 
     if (!hito) continue;
     hito->SetName("hito");
     hito->SetPosition(eng::Vec3(x, 0, 0));
-    hito->SetParent(hitoParent, true);
-    SetLayerWithChildren(hito, hitoParent->Layer());
+    mOwner.AdoptChild(hito, hitoParent);
   }
   ZoJumpTweener* jump = hitoParent->AddComponent<ZoJumpTweener>();
   jump->JumpTime = 0.5f;

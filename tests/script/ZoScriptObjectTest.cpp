@@ -82,4 +82,22 @@ TEST_F(ScriptObjectTest, UnderARunnerItSeesTheRunnersManager) {
   EXPECT_EQ(s->Seen, runner->CommandManager());  // null until the runner reads a script
 }
 
+// What a stage makes itself lands on its layer (the trim window's), children and all, where it stood.
+TEST_F(ScriptObjectTest, AdoptedChildrenTakeTheStagesLayer) {
+  Start("<frame count=\"9\"/>");
+  eng::World& w = eng::World::Get();
+  eng::Object* stageObj = w.CreateObject("st");
+  stageObj->SetLayer(9);
+  stageObj->SetPosition(eng::Vec3(100, 0, 0));
+  auto* s = stageObj->AddComponent<ScriptTestStage>();
+  eng::Object* made = w.CreateObject("made");
+  eng::Object* part = w.CreateObject("part", made);
+  made->SetPosition(eng::Vec3(30, 40, 0));
+  s->AdoptChild(made);
+  EXPECT_EQ(made->Parent(), stageObj);
+  EXPECT_EQ(made->Layer(), 9);
+  EXPECT_EQ(part->Layer(), 9);
+  EXPECT_EQ(made->Position(), eng::Vec3(30, 40, 0));
+}
+
 }  // namespace
