@@ -9,7 +9,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
-#include "core/ZoAtomicFile.h"
+#include "engine/AtomicFile.h"
 
 namespace ZoKeyStore {
 
@@ -19,7 +19,7 @@ bool GetKey(const std::string& folder, bool create, std::vector<uint8_t>& key, s
   std::vector<uint8_t> bytes;
   bool missing = false;
   std::string why;
-  if (ZoAtomicFile::Read(path, bytes, missing, why, KEY_SIZE)) {  // a longer file is damaged
+  if (eng::AtomicFile::Read(path, bytes, missing, why, KEY_SIZE)) {  // a longer file is damaged
     if (bytes.size() == KEY_SIZE) {
       ::chmod(path.c_str(), 0600);  // keep it owner-only even if someone widened it
       key = std::move(bytes);
@@ -44,7 +44,7 @@ bool GetKey(const std::string& folder, bool create, std::vector<uint8_t>& key, s
     error = "no random source for a key";
     return false;
   }
-  if (!ZoAtomicFile::Write(path, fresh, why, 0600)) {
+  if (!eng::AtomicFile::Write(path, fresh, why, 0600)) {
     OPENSSL_cleanse(fresh.data(), fresh.size());
     error = "cannot write key file " + path + ": " + why;
     return false;

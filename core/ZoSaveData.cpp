@@ -6,7 +6,7 @@
 #include <openssl/crypto.h>
 
 #include "core/ZoApplication.h"
-#include "core/ZoAtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "core/ZoKeyStore.h"
 #include "core/ZoSecretBox.h"
 #include "core/ZoStageInfo.h"
@@ -397,7 +397,7 @@ bool ZoSaveData::Save(DataKind kind) {
     case DataKind::Intermit2: bytes = EncodeIntermit(mIntermit2); break;
   }
   const mode_t mode = kind == DataKind::Preferences ? 0600 : 0644;
-  if (!ZoAtomicFile::Write(GetFilePath(kind), bytes, error, mode)) {
+  if (!eng::AtomicFile::Write(GetFilePath(kind), bytes, error, mode)) {
     eng::Log::Error(std::string(FileNames[static_cast<size_t>(kind)]) + " not saved: " + error);
     return false;
   }
@@ -418,14 +418,14 @@ bool ZoSaveData::Load(DataKind kind) {
   std::vector<uint8_t> bytes;
   bool missing = false;
   std::string error;
-  if (!ZoAtomicFile::Read(path, bytes, missing, error, limit)) {
+  if (!eng::AtomicFile::Read(path, bytes, missing, error, limit)) {
     if (!missing) {
       mUnreadable[static_cast<size_t>(kind)] = true;
       eng::Log::Error(name + " cannot be read (" + error + "); defaults are used and the file is kept");
       return false;
     }
     if (!Save(kind)) return false;
-    if (!ZoAtomicFile::Read(path, bytes, missing, error, limit)) {
+    if (!eng::AtomicFile::Read(path, bytes, missing, error, limit)) {
       eng::Log::Error(name + " cannot be read (" + error + "); defaults are used");
       return false;
     }
@@ -464,7 +464,7 @@ bool ZoSaveData::LoadAll() {
   }
   std::vector<std::string> names(FileNames.begin(), FileNames.end());
   names.push_back(ZoKeyStore::KEY_FILE_NAME);
-  for (const std::string& stale : ZoAtomicFile::RemoveStale(folder, names))
+  for (const std::string& stale : eng::AtomicFile::RemoveStale(folder, names))
     eng::Log::Warning("stale temporary file " + stale + " removed");
   bool ok = true;
   for (int k = 0; k < DataKindCount; ++k) ok = Load(static_cast<DataKind>(k)) && ok;

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZoAtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "core/ZoKeyStore.h"
 #include "core/ZoStageInfo.h"
 #include "core/ZospDatabase.h"
@@ -33,8 +33,8 @@ class ZoSaveDataTest : public ::testing::Test {
     ZoSaveData::Instance().Initialize();
   }
   void TearDown() override {
-    ZoAtomicFile::SetWriteFunctionForTest(nullptr);
-    ZoAtomicFile::SetReadFunctionForTest(nullptr);
+    eng::AtomicFile::SetWriteFunctionForTest(nullptr);
+    eng::AtomicFile::SetReadFunctionForTest(nullptr);
     // A load of a healthy folder forgets the files that a test left unreadable.
     eng::Platform::SetDataDir(mDir.Path());
     std::filesystem::remove_all(mDir.Path());
@@ -48,7 +48,7 @@ class ZoSaveDataTest : public ::testing::Test {
   static void FailReadsOf(const std::string& path) {
     struct stat target {};
     ASSERT_EQ(::stat(path.c_str(), &target), 0);
-    ZoAtomicFile::SetReadFunctionForTest(
+    eng::AtomicFile::SetReadFunctionForTest(
         [dev = target.st_dev, ino = target.st_ino](int fd, void* data, size_t size) -> ssize_t {
           struct stat st {};
           if (::fstat(fd, &st) == 0 && st.st_dev == dev && st.st_ino == ino) {
@@ -311,7 +311,7 @@ TEST_F(ZoSaveDataTest, FileThatCouldNotBeReadIsNeverReplacedInThatRun) {
             std::vector<std::string>{"E record.save cannot be read (read failed: Input/output error); "
                                      "defaults are used and the file is kept"});
 
-  ZoAtomicFile::SetReadFunctionForTest(nullptr);  // readable again: still not replaced in this run
+  eng::AtomicFile::SetReadFunctionForTest(nullptr);  // readable again: still not replaced in this run
   ZoSaveData::RecordData().GameClearCount[0] = 1;
   ZoSaveData::PrefsData().SoundVolume = 1;
   eng::Log::Clear();
@@ -383,7 +383,7 @@ TEST_F(ZoSaveDataTest, TokensThatCannotBeUnlockedAreSavedAsStored) {
   p.SoundVolume = 2;
   EXPECT_TRUE(ZoSaveData::Instance().Save(Kind::Preferences));
 
-  ZoAtomicFile::SetReadFunctionForTest(nullptr);
+  eng::AtomicFile::SetReadFunctionForTest(nullptr);
   ZoSaveData::Instance().Initialize();
   ASSERT_TRUE(ZoSaveData::Instance().LoadAll());
   EXPECT_EQ(p.SoundVolume, 2);
@@ -396,7 +396,7 @@ TEST_F(ZoSaveDataTest, TokensThatCannotBeUnlockedAreSavedAsStored) {
   ZoSaveData::Instance().LoadAll();
   ZoSaveData::Instance().Initialize();
   ASSERT_TRUE(ZoSaveData::Instance().Save(Kind::Preferences));
-  ZoAtomicFile::SetReadFunctionForTest(nullptr);
+  eng::AtomicFile::SetReadFunctionForTest(nullptr);
   ZoSaveData::Instance().LoadAll();
   EXPECT_EQ(p.TwitterToken, "");
   EXPECT_EQ(p.TwitterID, "");
@@ -462,7 +462,7 @@ TEST_F(ZoSaveDataTest, FileLargerThanItsLayoutIsDamagedAndReadOnlyInPart) {
   Bytes out;
   bool missing = true;
   std::string error;
-  ASSERT_TRUE(ZoAtomicFile::Read(mDir.File("prefs.save"), out, missing, error, 100));
+  ASSERT_TRUE(eng::AtomicFile::Read(mDir.File("prefs.save"), out, missing, error, 100));
   EXPECT_EQ(out.size(), 101u);
 }
 
@@ -484,7 +484,7 @@ TEST_F(ZoSaveDataTest, WriteFailingHalfwayLeavesTheOldFile) {
   const Bytes before = File("prefs.save");
 
   int calls = 0;
-  ZoAtomicFile::SetWriteFunctionForTest([&calls](int fd, const void* data, size_t size) -> ssize_t {
+  eng::AtomicFile::SetWriteFunctionForTest([&calls](int fd, const void* data, size_t size) -> ssize_t {
     if (calls++ == 0) return ::write(fd, data, size < 3 ? size : 3);  // part of the bytes, then the disk is full
     errno = ENOSPC;
     return -1;
@@ -493,7 +493,7 @@ TEST_F(ZoSaveDataTest, WriteFailingHalfwayLeavesTheOldFile) {
   ZoSaveData::PrefsData().TwitterName = "a longer name";
   eng::Log::Clear();
   EXPECT_FALSE(ZoSaveData::Instance().Save(Kind::Preferences));
-  ZoAtomicFile::SetWriteFunctionForTest(nullptr);
+  eng::AtomicFile::SetWriteFunctionForTest(nullptr);
 
   EXPECT_EQ(File("prefs.save"), before);
   EXPECT_TRUE(LogMentions("E prefs.save not saved: write failed"));

@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace ZoAtomicFile {
+namespace eng::AtomicFile {
 
 // Writes `bytes` to `path` atomically with the given permission bits. On failure the old file (if any) is
 // untouched, the temporary file is removed, and `error` says what failed.
@@ -31,4 +31,4 @@ void SetWriteFunctionForTest(WriteFunction f);
 using ReadFunction = std::function<ssize_t(int fd, void* data, size_t size)>;
 void SetReadFunctionForTest(ReadFunction f);
 
-}  // namespace ZoAtomicFile
+}  // namespace eng::AtomicFile

@@ -1,4 +1,4 @@
-#include "core/ZoAtomicFile.h"
+#include "engine/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ZoAtomicFile {
+namespace eng::AtomicFile {
 namespace {
 
 constexpr size_t TEMP_SUFFIX_SIZE = 10;  // ".tmp" and the six characters mkstemp fills in
@@ -141,4 +141,4 @@ std::vector<std::string> RemoveStale(const std::string& folder, const std::vecto
   return removed;
 }
 
-}  // namespace ZoAtomicFile
+}  // namespace eng::AtomicFile
