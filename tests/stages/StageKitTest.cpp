@@ -1,7 +1,8 @@
 // The stage kit's looks, over the catalogue: each stage's header names its cues as "Cues: id@FRAME ..."
 // (FRAME as in replays and --screenshot-at). At each of those frames of the success replay, the cue object
 // and every text the stage shows must stand out from what is behind them (contrast 4.5:1 or more) and lie
-// clear of the on-screen buttons that are shown.
+// clear of the on-screen buttons that are shown. In all three endings, every text shown lies wholly
+// inside the play area.
 //
 // An object's pixels are found by drawing the frame twice, with and without the object; the on-screen
 // buttons are left out of both drawings, so a cue under a button is seen too.
@@ -22,6 +23,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@
 #include "input/Q_InGamebtnController.h"
 #include "presentation/SpriteTextCustom.h"
 #include "script/ZoCommandManager.h"
+#include "script/motion/ZoTweener.h"
 #include "script/runner/ZoGameEngine.h"
 #include "tests/stages/StageKit.h"
 
@@ -45,6 +48,7 @@ namespace fs = std::filesystem;
 using stagekit::Cue;
 
 constexpr float MIN_CONTRAST = 4.5f;
+constexpr float PLAY_HALF = 240;  // the play area: 480 x 480 about the runner's origin
 
 fs::path ScriptDir() { return fs::path(PELMORA_SOURCE_DIR) / "resources" / "GameScripts"; }
 
@@ -150,12 +154,29 @@ std::vector<eng::Rect> ShownButtons(std::vector<eng::UIImage*>& switchedOff) {
   return rects;
 }
 
+// A text's glyphs in the stage runner's space (its root object's frame), whose play area is the 480 x 480
+// square about the origin; false when the text has no glyphs.
+bool TextExtent(eng::Object* text, eng::Object* root, float& x0, float& y0, float& x1, float& y1) {
+  auto* glyphs = text->GetComponent<SpriteTextCustom>();
+  if (!glyphs || glyphs->Vertices().empty()) return false;
+  const eng::Mat4 toRoot = root->WorldMatrix().Inverse() * text->WorldMatrix();
+  x0 = y0 = 1e9f;
+  x1 = y1 = -1e9f;
+  for (const eng::Vec3& v : glyphs->Vertices()) {
+    const eng::Vec3 p = toRoot.MultiplyPoint(v);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return true;
+}
+
 bool Overlaps(const Seen& s, const eng::Rect& r) {
   return s.x1 >= r.XMin() && s.x0 < r.XMax() && s.y1 >= r.YMin() && s.y0 < r.YMax();
 }
 
-// Plays `stage` in process with its success replay and checks its cues as their frames come.
-void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
+// Plays `stage` in process with one of its replays, calling `frame` after each frame with the runner's
+// manager (null between scripts) until it returns false or `last` frames have run.
+void PlayReplay(const std::string& stage, const std::string& kind, int64_t last,
+                const std::function<bool(int64_t, ZoCommandManager*)>& frame) {
   Q_InGameBtn::Space_InGame = false;
   Q_InGamebtnController::Q_Input = {0, 0, 0};
   const fs::path data = fs::temp_directory_path() / ("pelmora-kit-" + std::to_string(getpid()));
@@ -166,24 +187,37 @@ void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
   o.dataDir = data.string();
   o.startScene = "ZoScenePlayScript";
   o.game["play-script"] = stage;
-  o.inputFile = (ScriptDir() / "replays" / (stage + ".success.txt")).string();
+  o.inputFile = (ScriptDir() / "replays" / (stage + "." + kind + ".txt")).string();
   o.seedGiven = true;
   o.seed = 1;
-  eng::HeadlessRunner runner(o);
-  ASSERT_TRUE(runner.Ok()) << runner.Error();
-  auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
-  ASSERT_TRUE(boot && eng::World::Get().Instantiate(*boot));
+  {
+    eng::HeadlessRunner runner(o);
+    ASSERT_TRUE(runner.Ok()) << runner.Error();
+    auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
+    ASSERT_TRUE(boot && eng::World::Get().Instantiate(*boot));
+    for (int64_t f = 1; f <= last; ++f) {
+      if (!runner.Step()) break;
+      auto* engine = eng::World::Get().FindComponent<ZoGameEngine>();
+      if (!frame(f, engine ? engine->CommandManager() : nullptr)) break;
+    }
+  }
+  // The on-screen flags outlive the game: a key the replay still holds must not reach the next stage.
+  Q_InGameBtn::Space_InGame = false;
+  Q_InGamebtnController::Q_Input = {0, 0, 0};
+  fs::remove_all(data);
+}
+
+// Plays `stage` with its success replay and checks its cues as their frames come.
+void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
   int64_t last = 0;
   for (const Cue& c : cues) last = std::max(last, c.frame);
-  for (int64_t frame = 1; frame <= last; ++frame) {
-    if (!runner.Step()) break;
+  PlayReplay(stage, "success", last, [&](int64_t frame, ZoCommandManager* manager) {
     std::vector<const Cue*> due;
     for (const Cue& c : cues)
       if (c.frame == frame) due.push_back(&c);
-    if (due.empty()) continue;
-    auto* engine = eng::World::Get().FindComponent<ZoGameEngine>();
-    ZoCommandManager* manager = engine ? engine->CommandManager() : nullptr;
-    ASSERT_NE(manager, nullptr) << "no stage runner at frame " << frame;
+    if (due.empty()) return true;
+    EXPECT_NE(manager, nullptr) << "no stage runner at frame " << frame;
+    if (!manager) return false;
     std::vector<eng::UIImage*> off;
     const std::vector<eng::Rect> buttons = ShownButtons(off);
     std::vector<std::pair<std::string, eng::Object*>> looked;
@@ -215,11 +249,42 @@ void CheckStage(const std::string& stage, const std::vector<Cue>& cues) {
                                      << "," << s.y1;
     }
     for (eng::UIImage* img : off) img->SetEnabled(true);
+    return true;
+  });
+}
+
+// Every text a stage shows in any of its three endings lies wholly inside the play area: one that reaches
+// into it from outside is cut at the edge (one on the move may cross it). Looked at every few frames,
+// without drawing.
+void CheckTextsInPlayArea(const std::string& stage) {
+  constexpr int64_t EVERY = 5;
+  for (const char* kind : {"success", "failure", "secret"}) {
+    std::set<std::string> reported;
+    PlayReplay(stage, kind, 3000, [&](int64_t frame, ZoCommandManager* manager) {
+      if (!manager || frame % EVERY != 0) return true;
+      if (manager->IsFinished()) return false;
+      eng::Object* root = manager->RootObject();
+      if (!root) return true;
+      ForSubtree(root, [&](eng::Object* t) {
+        auto* glyphs = t->GetComponent<SpriteTextCustom>();
+        auto* mr = t->GetComponent<eng::MeshRenderer>();
+        if (!glyphs || !mr || !mr->Visible || !t->ActiveInHierarchy() || reported.count(t->Name())) return;
+        // A text sliding in or out crosses the edge on its way.
+        for (ZoTweener* tw : t->GetComponents<ZoTweener>())
+          if (tw->Enabled() && tw->IsPlaying()) return;
+        float x0, y0, x1, y1;
+        if (!TextExtent(t, root, x0, y0, x1, y1)) return;
+        const bool touches = x1 > -PLAY_HALF && x0 < PLAY_HALF && y1 > -PLAY_HALF && y0 < PLAY_HALF;
+        const bool inside = x0 >= -PLAY_HALF && x1 <= PLAY_HALF && y0 >= -PLAY_HALF && y1 <= PLAY_HALF;
+        if (touches && !inside) {
+          reported.insert(t->Name());
+          ADD_FAILURE() << stage << "." << kind << " frame " << frame << ": text " << t->Name()
+                        << " runs past the edge of the play area: " << x0 << "," << y0 << " - " << x1 << "," << y1;
+        }
+      });
+      return true;
+    });
   }
-  // The on-screen flags outlive the game: a key the replay still holds must not reach the next stage.
-  Q_InGameBtn::Space_InGame = false;
-  Q_InGamebtnController::Q_Input = {0, 0, 0};
-  fs::remove_all(data);
 }
 
 class StageKitLooks : public ::testing::TestWithParam<int> {};
@@ -239,6 +304,15 @@ TEST_P(StageKitLooks, CuesAndTextsStandOutAndClearTheButtons) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(Catalogue, StageKitLooks, ::testing::Range(0, GROUPS));
+
+class StageKitTexts : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageKitTexts, EveryTextShownLiesInsideThePlayArea) {
+  const std::vector<std::string> stages = stagekit::CatalogueStages();
+  for (size_t i = static_cast<size_t>(GetParam()); i < stages.size(); i += GROUPS)
+    if (stagekit::OnTheKit(stages[i])) CheckTextsInPlayArea(stages[i]);
+}
+INSTANTIATE_TEST_SUITE_P(Catalogue, StageKitTexts, ::testing::Range(0, GROUPS));
 
 // Each stage's header names its place; the script shows that place's picture, and no place serves more
 // than 12 stages. Once the whole catalogue names its places, there are at least 15 of them.
