@@ -21,6 +21,7 @@ TEST(ZoMailKati, JumpOfTheCountAddsOneMarkAFrameUpToTheMax) {
   ASSERT_TRUE(stage.Ok());
   ASSERT_TRUE(stage.Until([&] { return stage.Effect() && !Marks(stage.Effect()).empty(); }, 10));
   eng::Object* effect = stage.Effect();
+  ASSERT_NE(effect->Layer(), 0) << "the stage is drawn on the trim window's own layer";
   ASSERT_EQ(Marks(effect).size(), 1u);
   ASSERT_TRUE(stage.Frames(3));
   EXPECT_EQ(Marks(effect).size(), 1u) << "no mark before the count passes 3";
