@@ -57,9 +57,11 @@ void ZoGuchiKanojo::OnCreate() {
   const int n = RandomTextIdMax - RandomTextIdMin + 1;
   if (SpeekCount < 0 || (SpeekCount > 0 && n <= SpeekCount)) {
     mRefused = true;
-    eng::Log::Error("ZoGuchiKanojo: " + std::to_string(SpeekCount) + " lines drawn from " +
-                    std::to_string(RandomTextIdMin) + "-" + std::to_string(RandomTextIdMax) +
-                    " need more texts than that; template refused on '" + Obj().Name() + "'");
+    std::string name = Obj().Name();  // at load, the template's name with the instance suffix
+    if (name.size() > 7 && name.compare(name.size() - 7, 7, "(Clone)") == 0) name.resize(name.size() - 7);
+    eng::Log::Error("ZoGuchiKanojo: template '" + name + "' refused: " + std::to_string(SpeekCount) +
+                    " lines drawn from " + std::to_string(RandomTextIdMin) + "-" + std::to_string(RandomTextIdMax) +
+                    " (" + std::to_string(n) + " texts) need at least " + std::to_string(SpeekCount + 1));
   }
 }
 
