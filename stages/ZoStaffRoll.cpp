@@ -31,7 +31,10 @@ class ZoStaffRoll final : public ZoScriptObject {
  public:
   std::vector<eng::Ref<SpriteTextCustom>> Sprites;  // the labels of one page
 
-  void StartStaffRoll() { mState.ChangeState(&ZoStaffRoll::StateStaffRoll, this); }
+  // Step 0 again from the current entry; nothing without labels (logged at the first update).
+  void StartStaffRoll() {
+    if (!Sprites.empty()) mState.ChangeState(&ZoStaffRoll::StateStaffRoll, this);
+  }
   // Whether the next entry has a text; the page is not used.
   bool CheckStaffNames(int page) const;
 
