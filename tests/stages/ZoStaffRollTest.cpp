@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/ZoLocalization.h"
 #include "core/ZoText.h"
 #include "core/ZospDatabase.h"
+#include "presentation/GlyphTextMesh.h"
 #include "presentation/SpriteUtil.h"
+#include "presentation/ZoTextMesh.h"
+#include "presentation/ZoUtil.h"
 #include "tests/stages/StageObjects.h"
 
 namespace {
@@ -21,7 +25,12 @@ class Roll {
  public:
   // Replaces the text table by `credits` (id, text) before the fixture makes its roll, and steps to the
   // roll's first page (or 60 frames past its making when nothing is shown).
-  explicit Roll(const std::vector<std::pair<int, std::string>>& credits) : mStage("calls", "calls") {
+  // `language` is set once the game has booted (the boot sets its own).
+  explicit Roll(const std::vector<std::pair<int, std::string>>& credits,
+                ZoLocalization::Language language = ZoLocalization::Language::Chinese_Simplified)
+      : mStage("calls", "calls") {
+    mLanguage = ZoLocalization::language;
+    ZoLocalization::language = language;
     ZospDatabase db;
     for (const auto& [id, text] : credits) {
       TextMasterEntity e;
@@ -33,7 +42,10 @@ class Roll {
     for (int i = 0; i < 200 && !StageObjects::Find("roll"); ++i) mStage.Step();
     for (int i = 0; i < 60 && Page() == std::array<std::string, 4>{}; ++i) mStage.Step();
   }
-  ~Roll() { ZoText::Instance().Load(); }
+  ~Roll() {
+    ZoLocalization::language = mLanguage;
+    ZoText::Instance().Load();
+  }
   bool Ok() const { return mStage.Ok() && StageObjects::Find("roll"); }
 
   static std::array<std::string, 4> Page() {
@@ -49,6 +61,7 @@ class Roll {
 
  private:
   StageObjects mStage;
+  ZoLocalization::Language mLanguage;
 };
 
 using Page = std::array<std::string, 4>;
@@ -119,6 +132,28 @@ TEST(ZoStaffRoll, RestartAfterTheEndEndsAtOnce) {
   roll.Steps(SHOWN);
   EXPECT_EQ(Roll::Page(), (Page{"a", "", "", ""}));
   EXPECT_FLOAT_EQ(Roll::Alpha(), 0);
+}
+
+// Written horizontally, the names and their fade go to each label's text mesh.
+TEST(ZoStaffRoll, HorizontalLanguageFadesTheTextMeshes) {
+  Roll roll({{2000, "Director"}, {2001, "The cat next door"}}, ZoLocalization::Language::English);
+  ASSERT_TRUE(roll.Ok());
+  roll.Steps(SHOWN + 60);
+  eng::Object* rollObject = StageObjects::Find("roll");
+  const char* names[] = {"Director", "The cat next door", "", ""};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* sprite = rollObject->FindChild("l" + std::to_string(i))->GetComponent<SpriteTextCustom>();
+    EXPECT_EQ(sprite->Text, "");
+    ZoTextMesh* mesh = ZoUtil::GetZoTextMesh(sprite);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_NE(mesh->TextMesh(), nullptr);
+    EXPECT_EQ(mesh->TextMesh()->Text, names[i]);
+    EXPECT_FLOAT_EQ(mesh->TextMesh()->Color.a, 1);
+  }
+  roll.Steps(150);
+  auto* sprite = rollObject->FindChild("l0")->GetComponent<SpriteTextCustom>();
+  EXPECT_LT(ZoUtil::GetZoTextMesh(sprite)->TextMesh()->Color.a, 0.6f);
 }
 
 TEST(ZoStaffRoll, NoLabelsIsLoggedOnceAndRollsNothing) {
