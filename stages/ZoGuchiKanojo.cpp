@@ -97,7 +97,8 @@ void ZoGuchiKanojo::OnUpdateText() {
 
   const std::string text = ZoText::GetTextOfHorizontalLabel(id);
   if (text.empty()) {
-    if (!mTextMissingLogged) eng::Log::Error("ZoGuchiKanojo: no text " + std::to_string(id) + " on '" + Obj().Name() + "'");
+    if (!mTextMissingLogged)
+      eng::Log::Error("ZoGuchiKanojo: no text " + std::to_string(id) + " on '" + Obj().Name() + "'");
     mTextMissingLogged = true;
     return;
   }

@@ -94,7 +94,8 @@ void ZoStaffRoll::SetStaffNames(int /*page*/) {
 void ZoStaffRoll::SetLabel(size_t i, const std::string& text) {
   SpriteTextCustom* sprite = Sprites[i].Get();
   if (!sprite) {
-    if (!mLabelMissingLogged) eng::Log::Error("ZoStaffRoll: label " + std::to_string(i) + " missing on '" + Obj().Name() + "'");
+    if (!mLabelMissingLogged)
+      eng::Log::Error("ZoStaffRoll: label " + std::to_string(i) + " missing on '" + Obj().Name() + "'");
     mLabelMissingLogged = true;
     return;
   }

@@ -40,10 +40,10 @@ TEST(ZoGuchiKanojo, TooFewLinesForTheDrawsAreRefusedAtLoad) {
     const char* line;
   };
   for (const Refused& r :
-       {Refused{"gripesAsMany",
-                "E ZoGuchiKanojo: template 'GripesAsMany' refused: 5 lines drawn from 1001-1005 (5 texts) need at least 6"},
-        Refused{"gripesFewer",
-                "E ZoGuchiKanojo: template 'GripesFewer' refused: 5 lines drawn from 1001-1003 (3 texts) need at least 6"}}) {
+       {Refused{"gripesAsMany", "E ZoGuchiKanojo: template 'GripesAsMany' refused: 5 lines drawn from 1001-1005 "
+                                "(5 texts) need at least 6"},
+        Refused{"gripesFewer", "E ZoGuchiKanojo: template 'GripesFewer' refused: 5 lines drawn from 1001-1003 "
+                               "(3 texts) need at least 6"}}) {
     SCOPED_TRACE(r.id);
     EXPECT_EQ(StageObjects::Logged(r.line), 1);
     for (int i = 0; i < 6; ++i) StageObjects::Call(r.id, "OnUpdateText");
