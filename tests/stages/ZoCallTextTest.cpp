@@ -1,6 +1,8 @@
 // Call and response: the call text object's answers and score driven through its hooks, and the stage 0042
 // played with replays for the scores the catalogue replays do not reach.
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "tests/stages/StageObjects.h"
@@ -69,6 +71,20 @@ TEST(ZoCallText, EmptyGroupRangeStartsAtTheLowerBound) {
   ASSERT_TRUE(stage.Ok());
   StageObjects::Call("callEmptyRange", "OnUpdateText");
   EXPECT_EQ(StageObjects::Shown("callEmptyRange"), "想回家了吗？");
+}
+
+// The group comes from the engine's seeded generator: the same seed, the same group; other seeds, others.
+TEST(ZoCallText, GroupFollowsTheSeed) {
+  auto firstLine = [](uint64_t seed) {
+    StageObjects stage("calls", "calls", seed);
+    EXPECT_TRUE(stage.Ok());
+    StageObjects::Call("callStage", "OnUpdateText");
+    return StageObjects::Shown("callStage");
+  };
+  std::set<std::string> groups;
+  for (uint64_t seed = 1; seed <= 6; ++seed) groups.insert(firstLine(seed));
+  EXPECT_GT(groups.size(), 1u);
+  EXPECT_EQ(firstLine(3), firstLine(3));
 }
 
 // A missing text or label is logged once; the hooks go on without them.
