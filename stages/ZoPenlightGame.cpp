@@ -60,11 +60,6 @@ class ZoPenlightGame final : public ZoScriptObject {
   }
   void UpdateHitoPenlights(float angle);
 
-  // For tests: the holds counted so far, and whether the stage has finished.
-  int GoodCount() const { return mGoodCount; }
-  int CounterCount() const { return mCounterCount; }
-  bool Finished() const { return mFinished; }
-
  protected:
   void OnCreate() override { mPadManager = eng::Ref<ZoPadManager>(ZoPadManager::Instance()); }
   void OnFirstUpdate() override;
