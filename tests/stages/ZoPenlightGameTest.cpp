@@ -76,6 +76,14 @@ class ZoPenlightGameSecret : public ::testing::Test {
 
 TEST_F(ZoPenlightGameSecret, HeldSpaceFadesTheLightAndFinishesFourSecondsLater) {
   Frames(BEGUN);
+  // The penlights it made are the stage's children on its layer (the one the stage camera draws).
+  eng::Object* stage = Manager()->Find("stage");
+  for (const char* name : {"voreLight", "hitoLight0", "hitoLight19"}) {
+    eng::Object* light = Manager()->Find(name);
+    ASSERT_NE(light, nullptr) << name;
+    EXPECT_EQ(light->Parent(), stage) << name;
+    EXPECT_EQ(light->Layer(), stage->Layer()) << name;
+  }
   const int held = HoldSpaceUntilTheLightFades();
   EXPECT_GE(held, 60);
   EXPECT_LE(held, 66);
