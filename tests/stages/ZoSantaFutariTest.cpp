@@ -3,6 +3,7 @@
 #include "presentation/Sprite.h"
 #include "script/motion/ZoTweener.h"
 #include "tests/stages/PairStageFixture.h"
+#include "tests/stages/StageReplay.h"
 
 namespace stagetest {
 namespace {
@@ -119,6 +120,23 @@ TEST_F(ZoSantaFutariTest, WithoutTheSledLogsOnceAndIdles) {
   Frames(30);
   EXPECT_EQ(CountStartingWith("E santa: no sibling 'santa'"), 1);
 }
+
+// The rooftop stage (0202) beyond its catalogue replays: pushing only the closed way, and no input.
+class ZoSantaFutariReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ZoSantaFutariReplay, Outcome) {
+  const ReplayCase& c = GetParam();
+  const Outcome out = PlayScript(c.script, c.replay);
+  EXPECT_EQ(out.result, c.result) << out.log;
+  EXPECT_EQ(out.secret, c.secret) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoSantaFutariReplay,
+    ::testing::Values(
+        ReplayCase{"PushesTheClosedWay", "0202", "ZoSantaFutari_bump.txt", "2", "0"},
+        ReplayCase{"NeverSlides", "0202", "", "2", "0"}),
+    CaseName);
 
 }  // namespace
 }  // namespace stagetest

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/stages/PairStageFixture.h"
+#include "tests/stages/StageReplay.h"
 
 namespace stagetest {
 namespace {
@@ -77,6 +78,23 @@ TEST_F(ZoTopropeFutariTest, WithoutTheirFigureLogsOnceAndIdles) {
   EXPECT_EQ(X("aite"), 0);
   EXPECT_EQ(Count("E toprope: no sibling 'vore' beside 'rope'; the rope stays idle"), 1);
 }
+
+// The tag-match stage (0203) beyond its catalogue replays: the partner crawls on past Vore, or not at all.
+class ZoTopropeFutariReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ZoTopropeFutariReplay, Outcome) {
+  const ReplayCase& c = GetParam();
+  const Outcome out = PlayScript(c.script, c.replay);
+  EXPECT_EQ(out.result, c.result) << out.log;
+  EXPECT_EQ(out.secret, c.secret) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoTopropeFutariReplay,
+    ::testing::Values(
+        ReplayCase{"CrawlsPastVore", "0203", "ZoTopropeFutari_past.txt", "2", "0"},
+        ReplayCase{"NeverCrawls", "0203", "", "2", "0"}),
+    CaseName);
 
 }  // namespace
 }  // namespace stagetest

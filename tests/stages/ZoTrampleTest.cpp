@@ -2,6 +2,7 @@
 // player 1 on the on-screen pad, player 2 on the arrow keys.
 #include "script/motion/ZoTranslater.h"
 #include "tests/stages/PairStageFixture.h"
+#include "tests/stages/StageReplay.h"
 
 namespace stagetest {
 namespace {
@@ -136,6 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Empty", "", 7, 1}, ResultCase{"TrailingLetter", "2x", 7, 1},
                       ResultCase{"TooLarge", "99999999999", 7, 1}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+// The diving stage (0204) beyond its catalogue replays. Pushing against each other through the fall moves
+// him 16 units a turn, more than the gap: one of the heads is hit.
+class ZoTrampleReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ZoTrampleReplay, Outcome) {
+  const ReplayCase& c = GetParam();
+  const Outcome out = PlayScript(c.script, c.replay);
+  EXPECT_EQ(out.result, c.result) << out.log;
+  EXPECT_EQ(out.secret, c.secret) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoTrampleReplay,
+    ::testing::Values(
+        ReplayCase{"OnVore", "0204", "ZoTrample_onvore.txt", "2", "0"},
+        ReplayCase{"PlayerTwoAloneOnTheArrows", "0204", "ZoTrample_player2.txt", "1", "0"},
+        ReplayCase{"PushingAgainstEachOtherSweepsOverAHead", "0204", "ZoTrample_against.txt", "2", "0"},
+        ReplayCase{"NoInputOnTheMan", "0204", "", "2", "0"}),
+    CaseName);
 
 }  // namespace
 }  // namespace stagetest
