@@ -136,6 +136,30 @@ TEST_F(MotionTest, ZeroDurationShowsTheEndAtOnceAndSuccessorStarts) {
   EXPECT_EQ(o->LocalPosition().x, 5);
 }
 
+// A successor created disabled and set past its end gets its first update when enabled, which shows its end.
+TEST_F(MotionTest, SuccessorPastItsEndSnapsBackAtItsFirstUpdate) {
+  Start("<a/>", 0.25f);
+  eng::Object* o = eng::World::Get().CreateObject("m", mRoot);
+  auto* out = o->AddComponent<ZoTweener>();
+  auto* back = o->AddComponent<ZoTweener>();
+  back->SetEnabled(false);
+  for (ZoTweener* t : {out, back}) {
+    t->Duration = 0.5f;
+    t->UseFlag |= ZoTweener::UseStart;
+  }
+  out->TweenPosition({}, {5, 0, 0});
+  back->TweenPosition({5, 0, 0}, {});
+  back->SetElapsedTime(0.5f);
+  out->Successor = back;
+  std::vector<float> xs;
+  for (int f = 0; f < 5; ++f) {
+    Frame();
+    xs.push_back(o->LocalPosition().x);
+  }
+  EXPECT_EQ(xs, (std::vector<float>{0, 2.5f, 5, 0, 0}));
+  EXPECT_EQ(o->GetComponent<ZoTweener>(), nullptr);
+}
+
 TEST_F(MotionTest, TranslaterMovesAtConstantVelocity) {
   Start(Running("<useEmpty id=\"a\"/><beginMoveTr id=\"a\" deltaVal=\"60,0,0\"/>"), 0.25f);
   Track(8);
