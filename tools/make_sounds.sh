@@ -214,6 +214,18 @@ song bgm_stage_c 0.3 \
   A4:1 R:1 C5:1 R:1 E5:1 R:1 D5:2 C5:1 B4:1 A4:1 G#4:1 A4:4 -- \
   A2:2 E3:2 A2:2 E3:2 A2:2 E3:2 E2:2 B2:2 A2:2 E3:2 A2:2 E3:2 D3:2 E3:2 A2:4
 
+## Added for office
+# An air conditioner's hum, looping: a low drone with a slow breath of air.
+clip bgm_aircon synth 4 brownnoise lowpass 380 synth 4 sine mix 100 tremolo 0.5 20
+
+## Added for vehicle
+# A loud phone ringtone, looping: a bright two-note trill, twice, and a short gap.
+clip bgm_bco_phone synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : \
+  synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : synth 0.08 square 1320 lowpass 3000 : \
+  synth 0.08 square 1760 lowpass 3000 : synth 0.3 sine 0 : synth 0.08 square 1320 lowpass 3000 : \
+  synth 0.08 square 1760 lowpass 3000 : synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : \
+  synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : synth 0.5 sine 0
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
