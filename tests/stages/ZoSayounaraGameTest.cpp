@@ -117,7 +117,9 @@ TEST_P(SayounaraTyping, TypesOneCodePointAtATime) {
   for (size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(shown[i], line.substr(0, shown[i].size())) << "step " << i;
     EXPECT_EQ(shown[i].find(U'\uFFFD'), std::u32string::npos) << "step " << i;
-    if (i > 0) EXPECT_GT(shown[i].size(), shown[i - 1].size()) << "step " << i;
+    if (i > 0) {
+      EXPECT_GT(shown[i].size(), shown[i - 1].size()) << "step " << i;
+    }
   }
 }
 
