@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,6 +40,20 @@ struct Use {
   long id;
   std::string where;  // "path:line"
 };
+
+// A stage class that reads a block of text ids, as one of its templates sets it up: TextIdBase with
+// TextCount (or, without a count, up to the first id with no text), or RandomTextIdMin to RandomTextIdMax.
+// Fields the template leaves out come from the class's C++ defaults.
+constexpr const char* RANGE_FIELDS[] = {"TextIdBase", "TextCount", "RandomTextIdMin", "RandomTextIdMax"};
+
+struct RangeUse {
+  std::string type;   // the component class
+  std::string where;  // "path:line" of its template entry
+  std::map<std::string, long> fields;
+};
+
+std::vector<RangeUse> gRangeUses;
+std::map<std::string, std::map<std::string, long>> gClassDefaults;  // class -> field -> default
 
 struct Master {
   std::set<long> texts;
@@ -292,6 +307,117 @@ void AddRangeList(std::vector<Use>& uses, const std::string& list, const std::st
   }
 }
 
+// The defaults of the range fields in each class body of a C++ file: a literal, or an int constant of the file.
+void ScanClassDefaults(const std::string& text) {
+  static const std::regex head(R"(\bclass\s+(\w+)\b[^;{(]*\{)");
+  static const std::regex field(R"(\b(TextIdBase|TextCount|RandomTextIdMin|RandomTextIdMax)\s*=\s*(-?\d+|[A-Za-z_]\w*)\s*;)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), head); it != std::sregex_iterator(); ++it) {
+    size_t open = it->position() + it->length() - 1, end = open;
+    for (int depth = 0; end < text.size(); ++end) {
+      if (text[end] == '{') ++depth;
+      else if (text[end] == '}' && --depth == 0) break;
+    }
+    // Only the class's own statements: what nested braces hold (method bodies) is left out.
+    std::string body;
+    for (size_t i = open, depth = 0; i < end; ++i) {
+      if (text[i] == '{') ++depth;
+      else if (text[i] == '}') --depth;
+      else if (depth == 1) body += text[i];
+    }
+    for (auto f = std::sregex_iterator(body.begin(), body.end(), field); f != std::sregex_iterator(); ++f) {
+      long value = 0;
+      std::string v = (*f)[2].str();
+      if (!ParseInt(v, value)) {
+        std::smatch c;
+        const std::regex constant("\\b(?:constexpr|const)\\s+int\\s+" + v + "\\s*=\\s*(-?\\d+)\\s*;");
+        if (!std::regex_search(text, c, constant)) continue;
+        value = std::stol(c[1].str());
+      }
+      gClassDefaults[(*it)[1].str()][(*f)[1].str()] = value;
+    }
+  }
+}
+
+// The template components that set any range field, with the line of their "type".
+void ScanTemplateRanges(const std::string& text, const std::string& rel) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) return;
+  std::map<std::string, size_t> seen;  // type -> components of it met so far
+  std::function<void(const json&)> walk = [&](const json& node) {
+    if (!node.is_object()) return;
+    if (node.contains("components") && node["components"].is_array()) {
+      for (const json& c : node["components"]) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+        const std::string type = c["type"].get<std::string>();
+        const size_t k = seen[type]++;
+        RangeUse use{type, rel, {}};
+        if (c.contains("fields") && c["fields"].is_object())
+          for (const char* name : RANGE_FIELDS)
+            if (c["fields"].contains(name) && c["fields"][name].is_number_integer())
+              use.fields[name] = c["fields"][name].get<long>();
+        if (use.fields.empty()) continue;
+        // The k-th "type": "X" of the file is the k-th such component in walk order.
+        const std::regex typeKey("\"type\"\\s*:\\s*\"" + type + "\"");
+        size_t at = 0, n = 0;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), typeKey); m != std::sregex_iterator(); ++m, ++n)
+          if (n == k) at = static_cast<size_t>(m->position());
+        use.where = rel + ":" + std::to_string(LineOf(text, at));
+        gRangeUses.push_back(use);
+      }
+    }
+    if (node.contains("children") && node["children"].is_array())
+      for (const json& child : node["children"]) walk(child);
+  };
+  walk(root);
+}
+
+// Each template's block of ids: every id of a counted block must exist, and no id may be read by two classes.
+void CheckRanges(const Master& master) {
+  struct Block {
+    long first, last;
+    const RangeUse* use;
+  };
+  std::vector<Block> blocks;
+  for (const RangeUse& use : gRangeUses) {
+    std::map<std::string, long> f = gClassDefaults[use.type];
+    for (const auto& [name, value] : use.fields) f[name] = value;
+    long first = 0, last = 0;
+    bool counted = true;
+    if (f.count("RandomTextIdMin") && f.count("RandomTextIdMax")) {
+      first = f["RandomTextIdMin"];
+      last = f["RandomTextIdMax"];
+    } else if (f.count("TextIdBase") && f.count("TextCount")) {
+      first = f["TextIdBase"];
+      last = first + f["TextCount"] - 1;
+    } else if (f.count("TextIdBase")) {
+      first = last = f["TextIdBase"];  // read up to the first id with no text
+      while (master.texts.count(last + 1)) ++last;
+      counted = false;
+    } else {
+      continue;
+    }
+    if (last < first || last - first > 10000) {
+      Fail(use.type + " reads no valid block of text ids (" + use.where + ")");
+      continue;
+    }
+    if (counted)
+      for (long id = first; id <= last; ++id)
+        if (!master.texts.count(id))
+          Fail("missing text " + std::to_string(id) + " (" + use.where + ", " + use.type + " reads " +
+               std::to_string(first) + "-" + std::to_string(last) + ")");
+    blocks.push_back({first, last, &use});
+  }
+  for (size_t i = 0; i < blocks.size(); ++i)
+    for (size_t j = i + 1; j < blocks.size(); ++j) {
+      const Block& a = blocks[i];
+      const Block& b = blocks[j];
+      if (a.use->type == b.use->type || a.last < b.first || b.last < a.first) continue;
+      const long from = std::max(a.first, b.first), to = std::min(a.last, b.last);
+      Fail("text ids " + std::to_string(from) + "-" + std::to_string(to) + " are read by both " + a.use->type + " (" +
+           a.use->where + ") and " + b.use->type + " (" + b.use->where + ")");
+    }
+}
+
 void ScanCpp(const std::string& text, const std::string& rel, std::vector<Use>& uses) {
   static const std::regex getText(R"(\b(?:GetText|GetTextOfHorizontalLabel)\s*\(\s*(-?\d+)\s*[,)])");
   static const std::regex menuTitle(R"(\bSetMenuTitleText\s*\()");
@@ -379,8 +505,13 @@ void ScanTree(const fs::path& root, const fs::path& dir, const fs::path& master,
     std::string rel = fs::relative(path, root, ec).generic_string();
     if (ec || rel.empty()) rel = path.generic_string();
     ++files;
-    if (cpp) ScanCpp(text, rel, uses);
-    else if (jsonLike) ScanJson(text, rel, uses);
+    if (cpp) {
+      ScanCpp(text, rel, uses);
+      ScanClassDefaults(text);
+    } else if (jsonLike) {
+      ScanJson(text, rel, uses);
+      if (ext == ".prefab") ScanTemplateRanges(text, rel);
+    }
     else {
       ScanXml(text, rel, uses);
       if (gLiteralTexts && rel.find("GameScripts/") != std::string::npos) ScanXmlLiterals(text, rel);
@@ -420,6 +551,8 @@ int main(int argc, char** argv) {
   int files = 0;
   for (const char* dir : CODE_DIRS) ScanTree(root, root / dir, masterPath, uses, files);
   ScanTree(root, root / "resources", masterPath, uses, files);
+
+  CheckRanges(master);
 
   std::set<long> distinct;
   for (const Use& use : uses) {
