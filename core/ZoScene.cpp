@@ -3,7 +3,26 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "library/PageFlow/AssetLoadUtil.h"
+#include "library/Utility/ObjectPool.h"
 #include "library/Utility/Register.h"
+
+namespace {
+// The scene a change by name replaces: the first scene under the application (the root scene), or the
+// root itself before any; object pools keep their holder there.
+eng::Object* CurrentSceneObject() {
+  for (ZoScene* s : eng::World::Get().FindComponents<ZoScene>()) {
+    eng::Object* root = s->GetObject();
+    bool top = true;
+    for (eng::Object* p = root->Parent(); p && top; p = p->Parent()) top = p->GetComponent<ZoScene>() == nullptr;
+    if (!top || root->Doomed()) continue;
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+      if (eng::Object* c = root->Child(i); !c->Doomed() && c->GetComponent<ZoScene>()) return c;
+    return root;
+  }
+  return nullptr;
+}
+[[maybe_unused]] const bool sPoolHook = (Quarvo::Utility::ObjectPool::SetHolderParentHook(&CurrentSceneObject), true);
+}  // namespace
 
 ZoScene* ZoScene::ChangeScene(const std::string& sceneName) {
   auto prefab = LoadScenePrefab(sceneName);
