@@ -1,6 +1,8 @@
 // The falling-block puzzle, solo: one block falls a row a second through the grid; A and D step it a column,
 // S drops it a row at once. Where it comes to rest, or the goal cell it passes, decides the jump: 1000 goal,
 // 2000 plain landing, 3000 landing on a kind-3 cell, 4000 on a kind-4 cell.
+// The blocks are placed locally under the stage object, which sits at the world origin with unit scale, so
+// the script's areas (world points) and the cells agree.
 #include <string>
 
 #include "core/ZoStateManager.h"

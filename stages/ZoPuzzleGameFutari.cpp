@@ -2,6 +2,8 @@
 // marked 3. A block that lands instead is fixed where it rests. Once both are fixed: 1000 when neither
 // landed, 2000 when one did. Player 2 steers with their own arrow keys; until they press one, the shared
 // A, D and S flags serve player 1's block first and player 2's once player 1's is fixed.
+// The blocks are placed locally under the stage object, which sits at the world origin with unit scale, so
+// the script's areas (world points) and the cells agree.
 #include <string>
 #include <utility>
 
