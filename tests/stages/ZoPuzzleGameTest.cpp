@@ -213,7 +213,8 @@ TEST(ZoPuzzleGameTest, DropRestartsTheWaitAndAPauseFreezesIt) {
   EXPECT_NEAR(framesToNextStep(), 30, 2);
 }
 
-// The on-screen A held down for half a second steps the block once: the press is taken when read.
+// The on-screen A held down for half a second steps the block once: the press is taken when read; a
+// press shorter than a frame is not lost.
 TEST(ZoPuzzleGameTest, HeldButtonStepsOnce) {
   PuzzleGame game("block_solo0");
   game.Frame([] { eng::Ui::QueueNamed("A", true); });
@@ -223,6 +224,16 @@ TEST(ZoPuzzleGameTest, HeldButtonStepsOnce) {
   game.Frame([] { eng::Ui::QueueNamed("A", true); });
   game.Frame([] { eng::Ui::QueueNamed("A", false); });
   EXPECT_EQ(PuzzleGame::At("block").x, 4);
+  // The A key down and up within one frame (a replay's key-down and key-up on one frame) still steps.
+  game.Frame([] {
+    const eng::Key a = eng::Input::KeyFromName("A");
+    eng::Input::KeyDown(a);
+    eng::Ui::OnKey(a, true);
+    eng::Input::KeyUp(a);
+    eng::Ui::OnKey(a, false);
+  });
+  game.Frame();
+  EXPECT_EQ(PuzzleGame::At("block").x, 3);
 }
 
 struct MissingCase {
