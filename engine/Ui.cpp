@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/Render.h"
@@ -122,9 +123,16 @@ void ProcessPointers() {
   auto& s = S();
   auto queued = std::move(s.queued);
   s.queued.clear();
+  std::set<std::string> pressedNow;
   for (auto& [name, down] : queued) {
+    // A release right behind its press waits for the next frame: every press is seen for one frame.
+    if (!down && pressedNow.count(name)) {
+      s.queued.emplace_back(name, false);
+      continue;
+    }
     bool ok = down ? PressByName(name) : ReleaseByName(name);
     if (!ok && down) Log::Warning("ui: no active button '" + name + "'");
+    if (ok && down) pressedNow.insert(name);
   }
   for (const Touch& t : Input::Touches()) {
     if (t.phase == TouchPhase::Began) {

@@ -79,7 +79,7 @@ bool ZoPadManager::Player2OwnKeys() {
   if (IsKeyboardSplit) return true;
   for (PadButton b : {PadButton::POSITIVE, PadButton::LEFT, PadButton::RIGHT, PadButton::UP, PadButton::DOWN})
     for (eng::Key k : Player2Keys(b))
-      if (k && eng::Input::GetKey(k)) IsKeyboardSplit = true;
+      if (k && (eng::Input::GetKey(k) || eng::Input::GetKeyDown(k))) IsKeyboardSplit = true;  // down and up in one frame count
   return IsKeyboardSplit;
 }
 

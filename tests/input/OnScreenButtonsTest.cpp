@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"SpaceReleaseEndsHeldEsc", {{{"+Esc", "+Space"}, "Esc Space"}, {{"-Space"}, ""}}},
         SequenceCase{"DirectionsHoldVector",
                      {{{"+A"}, "A (-1,0)"}, {{}, "A (-1,0)"}, {{"+W"}, "A W (0,1)"}, {{"-A"}, ""}, {{"-W"}, ""}}},
+        // Pressed and let go within one frame (a quick key tap): the flag is there for that frame.
+        SequenceCase{"PressAndReleaseInOneFrame", {{{"+A", "-A"}, "A (-1,0)"}, {{}, ""}, {{"+S", "-S"}, "S (0,-1)"}, {{}, ""}}},
         SequenceCase{"EachDirection",
                      {{{"+D"}, "D (1,0)"}, {{"-D"}, ""}, {{"+S"}, "S (0,-1)"}, {{"-S"}, ""}, {{"+W"}, "W (0,1)"},
                       {{"-W"}, ""}}},

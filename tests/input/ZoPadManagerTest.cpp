@@ -83,6 +83,19 @@ TEST_F(ZoPadManagerTest, PlayerTwoTakesTheirOwnKeysAtTheFirstPress) {
   Q_InGamebtnController::Q_Input = eng::Vec3();
 }
 
+// A key of player 2's that goes down and up within one frame still counts as pressed in that frame.
+TEST_F(ZoPadManagerTest, PlayerTwosPressShorterThanAFrameIsSeenForThatFrame) {
+  using eng::Input::KeyFromName;
+  eng::Input::BeginFrame();
+  eng::Input::KeyDown(KeyFromName("Left"));
+  eng::Input::KeyUp(KeyFromName("Left"));
+  EXPECT_TRUE(pad->Player2KeyDown(PadButton::LEFT));
+  EXPECT_TRUE(pad->IsKeyboardSplit);
+  EXPECT_FALSE(pad->Player2KeyHeld(PadButton::LEFT));
+  eng::Input::BeginFrame();
+  EXPECT_FALSE(pad->Player2KeyDown(PadButton::LEFT));
+}
+
 // One query a line: (detector, pressed, frames advanced before the query) -> (result, state after).
 struct Query {
   bool down;  // ButtonDown, else ButtonUp
