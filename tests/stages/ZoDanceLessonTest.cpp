@@ -17,6 +17,7 @@
 #include "script/ZoCommandManager.h"
 #include "script/runner/ZoGameEngine.h"
 #include "tests/stages/StagePlayer.h"
+#include "tests/stages/StageReplay.h"
 
 namespace stagetest {
 namespace {
@@ -272,6 +273,29 @@ TEST_F(ZoDanceLessonTest, MissingPosesAreLoggedOnceAndSkipped) {
   EXPECT_EQ(Count("E lesson: no sibling 'vore2_left' beside 'lesson'; it is skipped"), 1);
   EXPECT_EQ(Count("I lesson: player 2 hits, 2 in all"), 1);
 }
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// The dance-lesson stage (0209) beyond its catalogue replays.
+class ZoDanceLessonReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ZoDanceLessonReplay, Outcome) {
+  const ReplayCase& c = GetParam();
+  const Outcome out = PlayScript(c.script, c.replay);
+  EXPECT_EQ(out.result, c.result) << out.log;
+  EXPECT_EQ(out.secret, c.secret) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoDanceLessonReplay,
+    ::testing::Values(ReplayCase{"FiveBeatsEachIsEnough", "0209", "ZoDanceLesson_fiveeach.txt", "1", "0"},
+                      ReplayCase{"OnlyCrouchAndJump", "0209", "ZoDanceLesson_onlyjumps.txt", "2", "0"},
+                      ReplayCase{"NobodyMoves", "0209", "", "2", "0"}),
+    CaseName);
 
 }  // namespace
 }  // namespace stagetest

@@ -202,3 +202,35 @@ TEST_F(ZoIpponFutariTest, MissingFiguresAreLoggedOnceAndSkipped) {
 
 }  // namespace
 }  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// The clap stages (0207, 0208) beyond their catalogue replays; each ending is told by the sound it starts.
+struct EndingCase {
+  ReplayCase play;
+  const char* sound;  // a one-shot only that ending starts
+};
+
+class ZoIpponFutariReplay : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(ZoIpponFutariReplay, Ending) {
+  const EndingCase& c = GetParam();
+  const Outcome out = PlayScript(c.play.script, c.play.replay);
+  EXPECT_EQ(out.result, c.play.result) << out.log;
+  EXPECT_EQ(out.secret, c.play.secret) << out.log;
+  EXPECT_NE(out.log.find(std::string("I audio play one shot:") + c.sound), std::string::npos) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoIpponFutariReplay,
+    ::testing::Values(
+        EndingCase{{"EarlyClapRingsOutAlone", "0207", "ZoIpponFutari_early.txt", "2", "0"}, "crowd_groan"},
+        EndingCase{{"NobodyClapsTheHostIsAlone", "0207", "ZoIpponFutari_nobody.txt", "2", "0"}, "cue_tick"},
+        EndingCase{{"BothOnTheSharedSpace", "0207", "ZoIpponFutari_shared.txt", "1", "0"}, "crowd_cheer"},
+        EndingCase{{"FeintEarlyClapRingsOutAlone", "0208", "ZoIpponFeintFutari_early.txt", "2", "0"}, "crowd_groan"},
+        EndingCase{{"FeintNobodyClaps", "0208", "ZoIpponFeintFutari_nobody.txt", "2", "0"}, "cue_tick"}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.play.name); });
+
+}  // namespace
+}  // namespace stagetest
