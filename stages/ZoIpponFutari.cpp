@@ -43,7 +43,7 @@ class ZoIpponFutari : public ZoScriptObject {
  protected:
   void OnFirstUpdate() override;
   void UpdateCore() override { mState.Execute(); }
-  virtual int MissFrame(int frame) const { return MISS_FRAME; }
+  virtual int MissFrame(int /*frame*/) const { return MISS_FRAME; }
   virtual int CastBefore() const { return CAST_BEFORE; }
 
  private:
