@@ -1,7 +1,10 @@
 #include "script/triggers/ZoTriggerTouchPosition.h"
 
+#include <cstdint>
+
 #include "core/ZoScriptTime.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_MenuBtn.h"
 #include "library/Utility/Register.h"
@@ -17,6 +20,17 @@ void ZoTriggerTouchPosition::OnFirstUpdate() { Range = AdjustRange(Range); }
 
 void ZoTriggerTouchPosition::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;
+  ZoPadManager* pad = mPadMng.Get();
+  if (Player == 2 && pad && pad->Player2OwnKeys()) {
+    // Player 2's own button; one press is taken by one condition, as the Space flag is.
+    static uint64_t taken = UINT64_MAX;
+    if (!pad->Player2KeyDown(ZoPadManager::PadButton::POSITIVE) || taken == eng::Time::FrameCount()) return;
+    taken = eng::Time::FrameCount();
+    eng::Log::Info("Npad Button " + ZoScriptValue::ButtonName(static_cast<int>(TargetButton)) + " is down (player 2)");
+    Matched = true;
+    OnTrigger();
+    return;
+  }
   if (!Q_MenuBtn::SpaceDown_MainMenu && !Q_InGameBtn::Space_InGame) return;
   if (Q_MenuBtn::SpaceDown_MainMenu) Q_MenuBtn::SpaceDown_MainMenu = false;
   else Q_InGameBtn::Space_InGame = false;
