@@ -101,6 +101,8 @@ void ZoShootingStarFutari::OnFirstUpdate() {
   for (const eng::ObjectHandle& h : mStar) SetVisible(h, false);
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Play(MUSIC, true);
   mPadManager = ZoPadManager::Instance();
+  // A direction pressed before the scene began (and never released into it) is not one of its presses.
+  Q_InGamebtnController::Q_IsA = Q_InGamebtnController::Q_IsD = Q_InGamebtnController::Q_IsS = false;
   mTime = 0;
   mFrames = 0;
   mState.ChangeState(&ZoShootingStarFutari::StateCheckDir, this);
