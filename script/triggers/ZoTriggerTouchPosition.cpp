@@ -21,15 +21,21 @@ void ZoTriggerTouchPosition::OnFirstUpdate() { Range = AdjustRange(Range); }
 void ZoTriggerTouchPosition::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;
   ZoPadManager* pad = mPadMng.Get();
-  if (Player == 2 && pad && pad->Player2OwnKeys()) {
-    // Player 2's own button; one press is taken by one condition, as the Space flag is.
-    static uint64_t taken = UINT64_MAX;
-    if (!pad->Player2KeyDown(ZoPadManager::PadButton::POSITIVE) || taken == eng::Time::FrameCount()) return;
-    taken = eng::Time::FrameCount();
-    eng::Log::Info("Npad Button " + ZoScriptValue::ButtonName(static_cast<int>(TargetButton)) + " is down (player 2)");
-    Matched = true;
-    OnTrigger();
-    return;
+  if (Player == 2 && pad) {
+    // Player 2's own button; one press is taken by one condition, as the Space flag is. The frame of the
+    // press taken is forgotten at the first frame without one.
+    static uint64_t sTaken = UINT64_MAX;
+    const bool down = pad->Player2KeyDown(ZoPadManager::PadButton::POSITIVE);  // false while shared
+    if (!down) sTaken = UINT64_MAX;
+    if (pad->Player2OwnKeys()) {
+      if (!down || sTaken == eng::Time::FrameCount()) return;
+      sTaken = eng::Time::FrameCount();
+      eng::Log::Info("Npad Button " + ZoScriptValue::ButtonName(static_cast<int>(TargetButton)) +
+                     " is down (player 2)");
+      Matched = true;
+      OnTrigger();
+      return;
+    }
   }
   if (!Q_MenuBtn::SpaceDown_MainMenu && !Q_InGameBtn::Space_InGame) return;
   if (Q_MenuBtn::SpaceDown_MainMenu) Q_MenuBtn::SpaceDown_MainMenu = false;

@@ -182,13 +182,14 @@ TEST_F(PlayerTouchTest, EachPlayersTouchConditionHearsTheirOwnButton) {
   const std::vector<Case> cases = {
       {"player 2 on Right Ctrl", p2, {KeyDown(7, "Right Ctrl")}, 300, 8},
       {"player 2 on Enter", p2, {KeyDown(7, "Return")}, 300, 8},
+      {"player 2 on Right Shift", p2, {KeyDown(7, "Right Shift")}, 300, 8},
       {"player 2 shares Space before their first key", p2, {SpaceDown(5)}, 300, 6},
       {"player 2 leaves Space once on their own keys", p2,
-       {KeyDown(3, "Right Shift"), KeyUp(4, "Right Shift"), SpaceDown(10)}, 0, -1},
+       {KeyDown(3, "Up"), KeyUp(4, "Up"), SpaceDown(10)}, 0, -1},
       {"player 1 does not hear Right Ctrl", p1, {KeyDown(7, "Right Ctrl")}, 0, -1},
       {"player 2's press goes to player 2", p1 + p2, {KeyDown(7, "Right Ctrl")}, 300, 8},
       {"player 1's Space goes to player 1 once player 2 has keys", p1 + p2,
-       {KeyDown(3, "Right Shift"), KeyUp(4, "Right Shift"), SpaceDown(10)}, 100, 11},
+       {KeyDown(3, "Up"), KeyUp(4, "Up"), SpaceDown(10)}, 100, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
