@@ -3,6 +3,7 @@
 // holds a label is the frame the jump was carried out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
 #include "input/Q_MenuBtn.h"
+#include "input/ZoPadManager.h"
 #include "script/triggers/ZoTrigger.h"
 #include "tests/script/ScriptTestUtil.h"
 
@@ -160,6 +162,54 @@ TEST_F(TriggerTest, ConditionsReachTheirLabelOnTheExpectedFrame) {
     EXPECT_EQ(label, c.label);
     EXPECT_EQ(frame, c.frame);
   }
+}
+
+Act KeyDown(int f, const char* key) { return {f, [=] { eng::Input::KeyDown(eng::Input::KeyFromName(key)); }}; }
+Act KeyUp(int f, const char* key) { return {f, [=] { eng::Input::KeyUp(eng::Input::KeyFromName(key)); }}; }
+
+// Touch conditions of the two players with a pad manager: player 2's own button once they have one.
+class PlayerTouchTest : public TriggerTest {
+ protected:
+  void SetUp() override {
+    TriggerTest::SetUp();
+    eng::World::Get().CreateObject("pad")->AddComponent<ZoPadManager>();
+  }
+};
+
+TEST_F(PlayerTouchTest, EachPlayersTouchConditionHearsTheirOwnButton) {
+  const std::string p1 = "<beginIf id=\"one\" target=\"touch\" goto=\"100\"/>";
+  const std::string p2 = "<beginIf id=\"two\" target=\"touch\" player=\"2\" goto=\"300\"/>";
+  const std::vector<Case> cases = {
+      {"player 2 on Right Ctrl", p2, {KeyDown(7, "Right Ctrl")}, 300, 8},
+      {"player 2 on Enter", p2, {KeyDown(7, "Return")}, 300, 8},
+      {"player 2 on Right Shift", p2, {KeyDown(7, "Right Shift")}, 300, 8},
+      {"player 2 shares Space before their first key", p2, {SpaceDown(5)}, 300, 6},
+      {"player 2 leaves Space once on their own keys", p2,
+       {KeyDown(3, "Up"), KeyUp(4, "Up"), SpaceDown(10)}, 0, -1},
+      {"player 1 does not hear Right Ctrl", p1, {KeyDown(7, "Right Ctrl")}, 0, -1},
+      {"player 2's press goes to player 2", p1 + p2, {KeyDown(7, "Right Ctrl")}, 300, 8},
+      {"player 1's Space goes to player 1 once player 2 has keys", p1 + p2,
+       {KeyDown(3, "Up"), KeyUp(4, "Up"), SpaceDown(10)}, 100, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto [frame, label] = Run(c.body, c.acts);
+    EXPECT_EQ(label, c.label);
+    EXPECT_EQ(frame, c.frame);
+  }
+}
+
+// One press is taken by one condition only.
+TEST_F(PlayerTouchTest, OnePressOfPlayer2FiresOneCondition) {
+  Start(Script("<beginIf id=\"a\" target=\"touch\" player=\"2\" goto=\"100\"/>"
+               "<beginIf id=\"b\" target=\"touch\" player=\"2\" goto=\"100\"/><frame count=\"100\"/>"));
+  Frame();
+  eng::Input::BeginFrame();
+  eng::Input::KeyDown(eng::Input::KeyFromName("Right Ctrl"));
+  const auto lines = Frame();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "I Npad Button ANY_BUTTON is down (player 2)"), 1);
 }
 
 TEST_F(TriggerTest, CallFromAVariableComparisonReturnsToTheNextCommand) {
