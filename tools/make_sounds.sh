@@ -226,6 +226,10 @@ clip bgm_bco_phone synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 
   synth 0.08 square 1760 lowpass 3000 : synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : \
   synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : synth 0.5 sine 0
 
+## Added for home
+# A pencil stroke on paper: a short scratch of filtered noise.
+clip se_move synth 0.09 pinknoise bandpass 2400 900 fade q 0.004 0.09 0.05
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
