@@ -1,5 +1,8 @@
-// In-game Esc and Space buttons: a pointer-down sets the button's flag, any pointer-up clears both.
+// In-game Esc and Space buttons: a pointer-down sets the button's flag, any pointer-up clears both. A
+// release in the frame of the press clears them at the end of that frame, so the press is seen once.
 #pragma once
+#include <cstdint>
+
 #include "engine/Object.h"
 
 class Q_InGameBtn : public eng::Component {
@@ -13,4 +16,8 @@ class Q_InGameBtn : public eng::Component {
 
   void OnPressDown(const eng::PointerEvent* e) override;
   void OnPressUp(const eng::PointerEvent* e) override;
+
+ private:
+  static inline uint64_t sPressFrame = 0;   // frame count of the last press, plus one (0: none yet)
+  static inline uint64_t sPressSerial = 0;  // presses so far; a later press keeps its flag
 };

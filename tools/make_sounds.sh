@@ -230,6 +230,10 @@ clip bgm_bco_phone synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 
 # A domino piece knocking the next one: a short wooden clack.
 clip se_domino synth 0.05 noise bandpass 1800 600 fade q 0.001 0.05 0.04 : synth 0.03 sine 420-260 fade q 0.001 0.03 0.02
 
+## Added for home
+# A pencil stroke on paper: a short scratch of filtered noise.
+clip se_move synth 0.09 pinknoise bandpass 2400 900 fade q 0.004 0.09 0.05
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"

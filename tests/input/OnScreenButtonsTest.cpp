@@ -129,8 +129,38 @@ TEST_F(OnScreenButtonsTest, MissingEventDataAndTypeNoneChangeNothing) {
   none->OnPressUp(&ev);
   EXPECT_EQ(Flags(), "Esc D (1,0)");
 
+  runner.Step();
   esc->OnPressUp(nullptr);  // the in-game release clears both, event data or not
   EXPECT_EQ(Flags(), "D (1,0)");
+}
+
+// Records whether Space is set when the frame's objects run.
+class SpaceProbe : public eng::Component {
+ public:
+  std::vector<bool> seen;
+  void OnFrame() override { seen.push_back(Q_InGameBtn::Space_InGame); }
+};
+
+TEST_F(OnScreenButtonsTest, APressReleasedInItsOwnFrameIsSeenForThatFrame) {
+  ASSERT_TRUE(runner.Ok()) << runner.Error();
+  ASSERT_NE(MakeCanvas(), nullptr);
+  auto* probe = eng::World::Get().CreateObject("probe")->AddComponent<SpaceProbe>();
+  runner.Step();
+  // Down and up in one frame (a quick key press): seen that frame, gone at its end.
+  eng::Ui::QueueNamed("Space", true);
+  eng::Ui::QueueNamed("Space", false);
+  runner.Step();
+  EXPECT_FALSE(Q_InGameBtn::Space_InGame);
+  // Down, up and down again: the second press stays.
+  eng::Ui::QueueNamed("Space", true);
+  eng::Ui::QueueNamed("Space", false);
+  eng::Ui::QueueNamed("Space", true);
+  runner.Step();
+  EXPECT_TRUE(Q_InGameBtn::Space_InGame);
+  // A release in a later frame clears at once.
+  eng::Ui::QueueNamed("Space", false);
+  runner.Step();
+  EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, true, false}));
 }
 
 TEST_F(OnScreenButtonsTest, ReturnBtnTypeSetsOneFlagOrClearsAll) {
