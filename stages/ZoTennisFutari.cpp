@@ -95,6 +95,8 @@ void ZoTennisFutari::OnFirstUpdate() {
   mHeart1 = find("heart1");
   mHeart2 = find("heart2");
   mPadManager = ZoPadManager::Instance();
+  // A press left over from before the stage is no turn.
+  Q_InGamebtnController::Q_IsA = Q_InGamebtnController::Q_IsD = false;
   if (missing) return;
   eng::Object* heart2 = mHeart2.Get();
   eng::Vec3 s = heart2->LocalScale();

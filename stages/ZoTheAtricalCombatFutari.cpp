@@ -84,6 +84,8 @@ void ZoTheAtricalCombatFutari::OnFirstUpdate() {
   mVore1 = find("vore1");
   mVore2 = find("vore2");
   mPadManager = ZoPadManager::Instance();
+  // A press left over from before the stage is no cut and no fall.
+  Q_InGamebtnController::Q_IsS = Q_InGamebtnController::Q_IsW = false;
   if (mVore1.Get() && mVore2.Get()) mStateManager.ChangeState(&ZoTheAtricalCombatFutari::StateClosingHitoSword, this);
 }
 

@@ -239,6 +239,10 @@ clip se_falldown synth 0.35 sine 110-40 synth 0.35 brownnoise mix fade q 0.003 0
 song bgm_love 0.4 \
   E5:2 G5:1 F5:2 D5:1 C5:2 E5:1 D5:3 E5:2 G5:1 A5:2 G5:1 F5:2 E5:1 C5:3 -- \
   C3:3 G3:3 A3:3 G3:3 C3:3 F3:3 G3:3 C3:3
+# A court's short rally tune, played once (the court stops the looping channels): four quick bars.
+song bgm_court 0.2 \
+  C5:1 E5:1 G5:1 E5:1 F5:1 A5:1 G5:2 E5:1 G5:1 C6:1 G5:1 A5:1 B5:1 C6:2 -- \
+  C3:2 G3:2 F3:2 G3:2 C3:2 E3:2 F3:2 C3:2
 
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
