@@ -31,6 +31,7 @@ constexpr int RIGHT = 1;
 constexpr int ANIM_KISS = 2;
 constexpr int KISS_FRAMES = 60;
 constexpr float HEART_SECONDS = 0.5f;
+constexpr int HEART_FRAMES = 30;  // script frames of each heart's half
 const eng::Vec3 HEART1_FROM{15, 170, 0};
 const eng::Vec3 HEART1_TO{45, 200, 0};
 const eng::Vec3 HEART2_FROM{-15, 170, 0};
@@ -70,9 +71,9 @@ class ZoTennisFutari final : public ZoScriptObject {
   eng::ObjectHandle mVore2;
   eng::ObjectHandle mHeart1;
   eng::ObjectHandle mHeart2;
-  // The heart routine: running, seconds into its half, which heart rises.
+  // The heart routine: running, frames into its half, which heart rises.
   bool mCoroutine = false;
-  float mHeartTime = 0;
+  int mHeartFrames = 0;
   int mHeartTurn = 0;
   ZoStateManager mState;
   eng::Ref<ZoPadManager> mPadManager;
@@ -183,7 +184,7 @@ void ZoTennisFutari::Anim(const eng::ObjectHandle& who, int index) {
 
 void ZoTennisFutari::StartHearts() {
   mCoroutine = true;
-  mHeartTime = 0;
+  mHeartFrames = 0;
   mHeartTurn = 0;
   HeartStep();
 }
@@ -200,10 +201,9 @@ void ZoTennisFutari::StopHearts() {
 // a looping rise of half a second.
 void ZoTennisFutari::HeartStep() {
   if (!mCoroutine) return;
-  if (mHeartTime > 0) {
-    mHeartTime += DeltaTime();
-    if (mHeartTime < HEART_SECONDS) return;
-    mHeartTime = 0;
+  if (mHeartFrames > 0) {
+    if (++mHeartFrames <= HEART_FRAMES) return;
+    mHeartFrames = 0;
     mHeartTurn ^= 1;
   }
   eng::Object* rise = (mHeartTurn == 0 ? mHeart1 : mHeart2).Get();
@@ -222,7 +222,7 @@ void ZoTennisFutari::HeartStep() {
   tween->AutoDestroy = false;
   tween->UseFlag = ZoTweener::UsePosition | ZoTweener::UseStart;
   tween->TweenPosition(from, to);
-  mHeartTime = DeltaTime();  // this frame counts as the first of the half
+  mHeartFrames = 1;  // this frame is the first of the half
 }
 
 ZO_REGISTER(ZoTennisFutari) {

@@ -1,4 +1,5 @@
-// Stage fight for two: the swordsman "vore1" closes in on his own (three steps after 2.4 s, 0.2 s apart),
+// Stage fight for two: the swordsman "vore1" closes in on his own (three steps after 2.4 s, 0.2 s apart,
+// counted in script frames at 60 a second),
 // then S sheathes his sword and W draws it again; the opponent "vore2" walks with player 2's stick and
 // falls when struck, which sends the script to 5000. Ten seconds after the approach every condition
 // object is destroyed and the script goes to 5100, whether the opponent has fallen or not.
@@ -7,6 +8,7 @@
 // first the swordsman (from the end of the approach), then the opponent. With keys of their own, an S
 // press during the approach is dropped: the swordsman cannot sheathe a sword he has not drawn yet.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/ZoAudioManager.h"
@@ -22,9 +24,10 @@
 #include "script/ZoScriptObject.h"
 
 namespace {
-constexpr float STEP_DELAY = 0.2f;  // seconds between the approach's later steps
+constexpr int FRAMES_PER_SECOND = 60;  // script frames
+constexpr float STEP_DELAY = 0.2f;     // seconds between the approach's later steps
 constexpr int APPROACH_END = 3;
-constexpr float TIMEOUT = 10;  // seconds after the approach
+constexpr int TIMEOUT_FRAMES = 10 * FRAMES_PER_SECOND;  // after the approach
 constexpr float WALK_SPEED = 1.5f;
 constexpr float WALK_LIMIT = 505;
 constexpr int FALL_FRAME = 5000;
@@ -46,7 +49,7 @@ class ZoTheAtricalCombatFutari final : public ZoScriptObject {
   static constexpr float STEP1_REVERSE_DELAY = 0.4f;
 
   float mSpeed = 1;
-  float mElapsedTime = 0;
+  int mElapsedFrames = 0;  // script frames in the current approach step
   int mRebirthCount = 0;
   bool mFoward = true;
   bool mIsDown = false;
@@ -64,6 +67,10 @@ class ZoTheAtricalCombatFutari final : public ZoScriptObject {
   void Sword();
   void Approach();
   void Opponent();
+  // Frames of a delay in seconds at the tempo.
+  int DelayFrames(float seconds) const {
+    return static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND / mSpeed));
+  }
   static void Show(const eng::ObjectHandle& h, int index);
 
   eng::ObjectHandle mVore1;
@@ -93,7 +100,7 @@ int ZoTheAtricalCombatFutari::StateClosingHitoSword() {
   Sword();
   Approach();
   if (!mIsDown) Opponent();
-  if (mElapsedTime > TIMEOUT) {
+  if (mElapsedFrames > TIMEOUT_FRAMES) {
     if (ZoCommandManager* manager = CommandManager()) {
       for (eng::Object* o : eng::World::Get().FindWithTag(ZoCommandManager::CONDITION_TAG)) eng::Destroy(o);
       manager->MoveFrame(TIMEOUT_FRAME, 0);
@@ -119,19 +126,19 @@ void ZoTheAtricalCombatFutari::Sword() {
 }
 
 void ZoTheAtricalCombatFutari::Approach() {
-  mElapsedTime += DeltaTime();
+  ++mElapsedFrames;
   const int step = mStateManager.Sequence();
   if (step == 0) {
-    if (mElapsedTime < (mFoward ? STEP1_DELAY : STEP1_REVERSE_DELAY) / mSpeed) return;
+    if (mElapsedFrames < DelayFrames(mFoward ? STEP1_DELAY : STEP1_REVERSE_DELAY)) return;
     Show(mVore1, mFoward ? 1 : 0);
     mStateManager.SetSequence(mFoward ? 1 : 0);
     mFoward = mRebirthCount <= MAX_REPEAT_COUNT;
-    mElapsedTime = 0;
+    mElapsedFrames = 0;
   } else if (step < APPROACH_END) {
-    if (mElapsedTime < STEP_DELAY / mSpeed) return;
+    if (mElapsedFrames < DelayFrames(STEP_DELAY)) return;
     Show(mVore1, mFoward ? step + 1 : step);
     mStateManager.SetSequence(mFoward ? step + 1 : step - 1);
-    mElapsedTime = 0;
+    mElapsedFrames = 0;
   }
 }
 

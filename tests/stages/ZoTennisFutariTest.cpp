@@ -74,7 +74,7 @@ TEST_F(ZoTennisFutariTest, DuringTheKissDKeepsItAndATurnsAway) {
   Tap('D');
   Frames(60);
   ASSERT_TRUE(Kissing());
-  Frames(32);  // the hearts take turns every half second
+  Frames(30);  // the hearts take turns every half second
   EXPECT_TRUE(Shown("heart2"));
   EXPECT_FALSE(Shown("heart1"));
   Tap('D');
