@@ -234,6 +234,24 @@ clip se_domino synth 0.05 noise bandpass 1800 600 fade q 0.001 0.05 0.04 : synth
 # A pencil stroke on paper: a short scratch of filtered noise.
 clip se_move synth 0.09 pinknoise bandpass 2400 900 fade q 0.004 0.09 0.05
 
+
+## Added for theater
+# A sword slid home: a bright scrape and a click.
+clip se_saya synth 0.18 noise bandpass 4000 1500 fade q 0.005 0.18 0.1 : synth 0.05 square 2200 lowpass 5000 \
+  fade q 0.001 0.05 0.04
+# A body down on the boards: a low thump with a dusty tail.
+clip se_falldown synth 0.35 sine 110-40 synth 0.35 brownnoise mix fade q 0.003 0.35 0.3
+
+## Added for tenniscourt
+# Love music, looping: a slow, sweet waltz-like sway.
+song bgm_love 0.4 \
+  E5:2 G5:1 F5:2 D5:1 C5:2 E5:1 D5:3 E5:2 G5:1 A5:2 G5:1 F5:2 E5:1 C5:3 -- \
+  C3:3 G3:3 A3:3 G3:3 C3:3 F3:3 G3:3 C3:3
+# A court's short rally tune, played once (the court stops the looping channels): four quick bars.
+song bgm_court 0.2 \
+  C5:1 E5:1 G5:1 E5:1 F5:1 A5:1 G5:2 E5:1 G5:1 C6:1 G5:1 A5:1 B5:1 C6:2 -- \
+  C3:2 G3:2 F3:2 G3:2 C3:2 E3:2 F3:2 C3:2
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
