@@ -1,5 +1,6 @@
 // Condition `beginIf target="touch"`: fires on a press of the on-screen Space button (the menu one or the
-// in-game one) and takes that press. Range, Player and the camera play no part in the test.
+// in-game one) and takes that press. With Player 2 and player 2 on keys of their own (ZoPadManager), it
+// fires on their action key instead. Range and the camera play no part in the test.
 #pragma once
 #include "engine/Render.h"
 #include "input/ZoPadManager.h"
