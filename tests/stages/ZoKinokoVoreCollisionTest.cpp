@@ -1,11 +1,13 @@
 // The mushroom jump watched in-process on fixtures: the figure "vore" rests at (0, -100), the mushroom
 // "kinoko" starts far off at y -120; the test places the mushroom and starts the jumps. Labels 6000, 6500
 // and 7000 count their entries in "side", "side2" and "cap".
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "input/Q_InGamebtnController.h"
 #include "presentation/Sprite.h"
 #include "script/motion/ZoJumpTweener.h"
 #include "script/motion/ZoTweener.h"
+#include "script/runner/ZoGameEngine.h"
 #include "tests/stages/PairStageFixture.h"
 #include "tests/stages/StageReplay.h"
 
@@ -142,6 +144,88 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"Vore1Cap", "vore1", 0, true, "cap", 0},
                       PairCase{"Vore2Cap", "vore2", 200, true, "cap", 1}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+
+// The stages mend a fault of the watcher's design: once a figure has bounced on the cap, a side contact (the
+// figure coming to rest on a mushroom that stays under it) must not turn the bounce into a failure. The
+// player hops on time; after the first bounce the test holds the mushroom under the figure until the
+// bounces die away and the figure meets its side.
+struct AfterCapCase {
+  const char* name;
+  const char* script;
+  const char* figure;
+  int pressFrame;  // player 1's W, held 8 frames
+  const char* p2Key;  // player 2's key, pressed at p2Frame for 8 frames; "" for none
+  int p2Frame;
+  const char* capVar;  // the script's variable set on the figure's bounce
+  const char* result;
+  const char* secret;
+};
+void PrintTo(const AfterCapCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoKinokoStageAfterCap : public ::testing::TestWithParam<AfterCapCase> {};
+
+TEST_P(ZoKinokoStageAfterCap, SideContactAfterTheCapKeepsTheBounce) {
+  const AfterCapCase& c = GetParam();
+  InProcessGame game("ZoScenePlayScript", c.script, {}, 1);
+  ASSERT_TRUE(game.Ok());
+  auto manager = [] {
+    ZoGameEngine* engine = eng::World::Get().FindComponent<ZoGameEngine>();
+    return engine ? engine->CommandManager() : nullptr;
+  };
+  const eng::Key p2 = *c.p2Key ? eng::Input::KeyFromName(c.p2Key) : 0;
+  float restX = 0;
+  bool haveRest = false;
+  bool sideAfterCap = false;
+  std::vector<std::string> log;
+  for (int frame = 0; frame < 3000; ++frame) {
+    const bool running = game.Frame([&] {
+      const bool w = frame >= c.pressFrame && frame < c.pressFrame + 8;
+      Q_InGamebtnController::Q_Input = w ? eng::Vec3{0, 1, 0} : eng::Vec3{0, 0, 0};
+      if (p2 && frame == c.p2Frame) eng::Input::KeyDown(p2);
+      if (p2 && frame == c.p2Frame + 8) eng::Input::KeyUp(p2);
+    });
+    for (std::string& l : game.NewLogLines()) log.push_back(std::move(l));
+    if (!running) break;
+    ZoCommandManager* m = manager();
+    eng::Object* figure = m ? m->Find(c.figure) : nullptr;
+    eng::Object* kinoko = m ? m->Find("kinoko") : nullptr;
+    if (figure && !haveRest) {
+      restX = figure->LocalPosition().x;
+      haveRest = true;
+    }
+    if (!m || !kinoko || m->GetVariable(c.capVar) != 1) continue;
+    for (ZoTweener* t : kinoko->GetComponents<ZoTweener>()) t->SetEnabled(false);
+    eng::Vec3 k = kinoko->LocalPosition();
+    k.x = restX;
+    kinoko->SetLocalPosition(k);
+    const int at = m->FramePosition();
+    if (at >= 6000 && at < 7000) sideAfterCap = true;
+  }
+  EXPECT_TRUE(sideAfterCap);
+  EXPECT_EQ(LastValue(log, "result"), c.result);
+  EXPECT_EQ(LastValue(log, "secret"), c.secret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ZoKinokoStageAfterCap,
+                         ::testing::Values(AfterCapCase{"Solo", "0032", "vore", 146, "", 0, "capped", "1", "0"}),
+                         [](const ::testing::TestParamInfo<AfterCapCase>& info) { return std::string(info.param.name); });
+
+// The stages beyond their catalogue replays.
+class ZoKinokoVoreCollisionReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ZoKinokoVoreCollisionReplay, Outcome) {
+  const ReplayCase& c = GetParam();
+  const Outcome out = PlayScript(c.script, c.replay);
+  EXPECT_EQ(out.result, c.result) << out.log;
+  EXPECT_EQ(out.secret, c.secret) << out.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ZoKinokoVoreCollisionReplay,
+    ::testing::Values(ReplayCase{"SoloHopsTooLate", "0032", "ZoKinokoVoreCollision_late.txt", "2", "0"},
+                      ReplayCase{"SoloNeverHops", "0032", "", "2", "0"}),
+    CaseName);
 
 }  // namespace
 }  // namespace stagetest
