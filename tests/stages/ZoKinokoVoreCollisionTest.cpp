@@ -147,17 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 
 // The stages mend a fault of the watcher's design: once a figure has bounced on the cap, a side contact (the
-// figure coming to rest on a mushroom that stays under it) must not turn the bounce into a failure. The
-// player hops on time; after the first bounce the test holds the mushroom under the figure until the
-// bounces die away and the figure meets its side.
+// figure coming to rest on a mushroom that stays under it) must not turn the bounce into a failure. Player 1
+// hops on time; after the bounce the test holds the mushroom under the figure until the bounces have died
+// away and the figure has met its side, then lets it walk on (player 2 then sails over it).
 struct AfterCapCase {
   const char* name;
   const char* script;
   const char* figure;
-  int pressFrame;  // player 1's W, held 8 frames
-  const char* p2Key;  // player 2's key, pressed at p2Frame for 8 frames; "" for none
-  int p2Frame;
+  int press;           // player 1's W, held 8 frames: down on the cap
   const char* capVar;  // the script's variable set on the figure's bounce
+  const char* p2Key;   // "" for a solo stage
   const char* result;
   const char* secret;
 };
@@ -166,6 +165,8 @@ void PrintTo(const AfterCapCase& c, std::ostream* os) { *os << c.name; }
 class ZoKinokoStageAfterCap : public ::testing::TestWithParam<AfterCapCase> {};
 
 TEST_P(ZoKinokoStageAfterCap, SideContactAfterTheCapKeepsTheBounce) {
+  constexpr int HOLD_AFTER_SIDE = 20;  // frames the mushroom stays after the side contact
+  constexpr int P2_AFTER_RELEASE = 15; // player 2's key, 8 frames: clean over the freed mushroom
   const AfterCapCase& c = GetParam();
   InProcessGame game("ZoScenePlayScript", c.script, {}, 1);
   ASSERT_TRUE(game.Ok());
@@ -176,14 +177,16 @@ TEST_P(ZoKinokoStageAfterCap, SideContactAfterTheCapKeepsTheBounce) {
   const eng::Key p2 = *c.p2Key ? eng::Input::KeyFromName(c.p2Key) : 0;
   float restX = 0;
   bool haveRest = false;
-  bool sideAfterCap = false;
+  int sideFrame = -1;
+  int releaseFrame = -1;
   std::vector<std::string> log;
   for (int frame = 0; frame < 3000; ++frame) {
     const bool running = game.Frame([&] {
-      const bool w = frame >= c.pressFrame && frame < c.pressFrame + 8;
+      const bool w = frame >= c.press && frame < c.press + 8;
       Q_InGamebtnController::Q_Input = w ? eng::Vec3{0, 1, 0} : eng::Vec3{0, 0, 0};
-      if (p2 && frame == c.p2Frame) eng::Input::KeyDown(p2);
-      if (p2 && frame == c.p2Frame + 8) eng::Input::KeyUp(p2);
+      if (!p2) return;
+      if (frame == 5 || (releaseFrame >= 0 && frame == releaseFrame + P2_AFTER_RELEASE)) eng::Input::KeyDown(p2);
+      if (frame == 6 || (releaseFrame >= 0 && frame == releaseFrame + P2_AFTER_RELEASE + 8)) eng::Input::KeyUp(p2);
     });
     for (std::string& l : game.NewLogLines()) log.push_back(std::move(l));
     if (!running) break;
@@ -194,21 +197,25 @@ TEST_P(ZoKinokoStageAfterCap, SideContactAfterTheCapKeepsTheBounce) {
       restX = figure->LocalPosition().x;
       haveRest = true;
     }
-    if (!m || !kinoko || m->GetVariable(c.capVar) != 1) continue;
-    for (ZoTweener* t : kinoko->GetComponents<ZoTweener>()) t->SetEnabled(false);
+    if (!m || !kinoko || m->GetVariable(c.capVar) != 1 || releaseFrame >= 0) continue;
+    const int at = m->FramePosition();
+    if (sideFrame < 0 && at >= 6000 && at < 7000) sideFrame = frame;
+    const bool hold = sideFrame < 0 || frame < sideFrame + HOLD_AFTER_SIDE;
+    if (!hold) releaseFrame = frame;
+    for (ZoTweener* t : kinoko->GetComponents<ZoTweener>()) t->SetEnabled(!hold);
+    if (!hold) continue;
     eng::Vec3 k = kinoko->LocalPosition();
     k.x = restX;
     kinoko->SetLocalPosition(k);
-    const int at = m->FramePosition();
-    if (at >= 6000 && at < 7000) sideAfterCap = true;
   }
-  EXPECT_TRUE(sideAfterCap);
+  EXPECT_GE(sideFrame, 0);
   EXPECT_EQ(LastValue(log, "result"), c.result);
   EXPECT_EQ(LastValue(log, "secret"), c.secret);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ZoKinokoStageAfterCap,
-                         ::testing::Values(AfterCapCase{"Solo", "0032", "vore", 146, "", 0, "capped", "1", "0"}),
+                         ::testing::Values(AfterCapCase{"Solo", "0032", "vore", 146, "capped", "", "1", "0"},
+                                           AfterCapCase{"PairPlayer1", "0206", "vore1", 104, "capped1", "Up", "1", "0"}),
                          [](const ::testing::TestParamInfo<AfterCapCase>& info) { return std::string(info.param.name); });
 
 // The stages beyond their catalogue replays.
@@ -224,7 +231,9 @@ TEST_P(ZoKinokoVoreCollisionReplay, Outcome) {
 INSTANTIATE_TEST_SUITE_P(
     Stage, ZoKinokoVoreCollisionReplay,
     ::testing::Values(ReplayCase{"SoloHopsTooLate", "0032", "ZoKinokoVoreCollision_late.txt", "2", "0"},
-                      ReplayCase{"SoloNeverHops", "0032", "", "2", "0"}),
+                      ReplayCase{"SoloNeverHops", "0032", "", "2", "0"},
+                      ReplayCase{"PairPlayer2Bowled", "0206", "ZoKinoko2VoreCollision_p2bowled.txt", "2", "0"},
+                      ReplayCase{"PairNobodyHops", "0206", "", "2", "0"}),
     CaseName);
 
 }  // namespace
