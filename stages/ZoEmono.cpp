@@ -83,6 +83,7 @@ class ZoEmono final : public ZoScriptObject {
   float mElapsedTime = 0;
   float mFriendTime = 0;
   int mEntrySequence = 0;
+  bool mFriendMissing = false;  // its picture is missing
   float mFriendElapsedTime = 0;
   int mFriendSequence = 0;
   bool isStartFriendDestroy = false;
@@ -129,14 +130,16 @@ int ZoEmono::StatePlay() {
           mFriend = ship->Handle();
           Create("friend.mark", "emono/mikata", {SHIP_ENTRY_X, MARK_Y, 0}, ship);
           ZoUtil::SetVisibleWithChildren(ship, true);
+        } else {
+          mFriendMissing = true;
         }
         OneShot("se_invaderufo");
         mEntrySequence = 1;
       }
       break;
     case 1:
-      // A friend shot down before the enemy's entry keeps the enemy away.
-      if (mFriend.Get()) {
+      // A friend shot down before the enemy's entry keeps the enemy away (one never made does not).
+      if (mFriend.Get() || mFriendMissing) {
         Fly(mFriend);
         if (mFriendTime >= ENEMY_ENTRY) {
           if (eng::Object* ship = Create("enemy", "emono/ship1", {SHIP_ENTRY_X, SHIP_Y, 0}, nullptr))
