@@ -252,6 +252,14 @@ song bgm_court 0.2 \
   C5:1 E5:1 G5:1 E5:1 F5:1 A5:1 G5:2 E5:1 G5:1 C6:1 G5:1 A5:1 B5:1 C6:2 -- \
   C3:2 G3:2 F3:2 G3:2 C3:2 E3:2 F3:2 C3:2
 
+## Added for arcade
+# An old arcade game's laser shot: a quick falling square zap.
+clip se_invadershot synth 0.14 square 1800-300 lowpass 4000 fade q 0.001 0.14 0.06
+# The saucer crossing the top of the screen: a warbling siren.
+clip se_invaderufo synth 0.7 square 620 tremolo 9 70 lowpass 2200 fade q 0.02 0.7 0.15
+# A ship blowing up: a crackling noise burst that dies away.
+clip se_invaderexplosion synth 0.45 whitenoise lowpass 1600 tremolo 30 40 fade q 0.001 0.45 0.4
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"

@@ -26,4 +26,5 @@ ZO_REGISTER(ZoJumpTweener) {
   Field("JumpTime", &ZoJumpTweener::JumpTime);
   Field("JumpHeight", &ZoJumpTweener::JumpHeight);
   Field("JumpWidth", &ZoJumpTweener::JumpWidth);
+  Method("Jump", &ZoJumpTweener::Jump);
 }

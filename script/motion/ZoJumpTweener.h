@@ -12,9 +12,10 @@ class ZoJumpTweener : public eng::Component {
   float JumpWidth = 0;   // sideways over the whole jump
 
   bool Jumping() const { return mJumping; }
-  // Takes off from the current local position; ignored while a jump runs.
+  // Takes off from the current local position; ignored while a jump runs. Scripts call it by name.
   void Jump();
-  // Sets the elapsed time of the running jump (seconds).
+  // Seconds into the running jump (script time); set it to move the jump along.
+  float ElapsedTime() const { return mElapsedTime; }
   void SetElapsedTime(float t) { mElapsedTime = t; }
 
   void OnFrame() override;

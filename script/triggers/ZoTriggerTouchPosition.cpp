@@ -21,7 +21,7 @@ void ZoTriggerTouchPosition::OnFirstUpdate() { Range = AdjustRange(Range); }
 void ZoTriggerTouchPosition::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;
   ZoPadManager* pad = mPadMng.Get();
-  if (Player == 2 && pad) {
+  if (Player != 1 && pad) {
     // Player 2's own button; one press is taken by one condition, as the Space flag is. The frame of the
     // press taken is forgotten at the first frame without one.
     static uint64_t sTaken = UINT64_MAX;

@@ -1,6 +1,6 @@
 // Condition `beginIf target="touch"`: fires on a press of the on-screen Space button (the menu one or the
 // in-game one) and takes that press. For Player 2, once they have keys of their own, it is their own
-// button instead, and the Space flag is left alone. Range and the camera play no part in the test.
+// button instead (any Player but 1 is player 2), and the Space flag is left alone. Range and the camera play no part in the test.
 #pragma once
 #include "engine/Render.h"
 #include "input/ZoPadManager.h"

@@ -240,6 +240,43 @@ TEST_F(TriggerTest, TouchTakesTheMenuFlagBeforeTheInGameOne) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "I Npad Button ANY_BUTTON is down"), lines.end());
 }
 
+// A touch condition of player 2 takes the shared on-screen Space until player 2 has keys of their own; from
+// then on only their action key (Right Ctrl, Enter), and the Space is player 1's alone.
+TEST_F(TriggerTest, PlayerTwoTouchFollowsPlayerTwosOwnKey) {
+  using eng::Input::KeyFromName;
+  eng::World::Get().CreateObject("pad")->AddComponent<ZoPadManager>();
+  const std::string two = "<beginIf id=\"c\" target=\"touch\" player=\"2\" goto=\"100\"/>";
+  struct KeyCase {
+    const char* name;
+    bool split;       // player 2 pressed Left first
+    bool space;       // the on-screen Space is pressed
+    const char* key;  // player 2's key pressed, or ""
+    int label;
+  };
+  const std::vector<KeyCase> cases = {
+      {"shared: the Space", false, true, "", 100},
+      {"own keys: Right Ctrl", true, false, "Right Ctrl", 100},
+      {"own keys: Enter", true, false, "Return", 100},
+      {"own keys: the Space is player 1's", true, true, "", 0},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (ZoPadManager* pad = ZoPadManager::Instance()) pad->IsKeyboardSplit = c.split;
+    Start(Script(two + LABELS));
+    Frame();
+    eng::Input::BeginFrame();
+    if (c.space) Q_InGameBtn::Space_InGame = true;
+    if (*c.key) eng::Input::KeyDown(KeyFromName(c.key));
+    Frame();
+    eng::Input::BeginFrame();
+    if (*c.key) eng::Input::KeyUp(KeyFromName(c.key));
+    Frame();
+    EXPECT_EQ(mManager->GetVariable("at"), c.label);
+    EXPECT_EQ(Q_InGameBtn::Space_InGame, c.split && c.space);  // taken only when it was player 2's
+    ClearFlags();
+  }
+}
+
 TEST_F(TriggerTest, ConditionsWaitWhileTheScriptIsPausedButASwipeDoesNot) {
   Start(Script("<beginIf id=\"t\" target=\"touch\" goto=\"100\"/><beginIf id=\"s\" target=\"swipe\" direction=\"1,0,0\" "
                "autoEnd=\"false\" goto=\"300\"/>" + LABELS));
