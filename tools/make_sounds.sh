@@ -226,6 +226,12 @@ clip bgm_bco_phone synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 
   synth 0.08 square 1760 lowpass 3000 : synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : \
   synth 0.08 square 1320 lowpass 3000 : synth 0.08 square 1760 lowpass 3000 : synth 0.5 sine 0
 
+## Added for street
+# A mallet swung through the air: a short low whoosh ending in a knock (the barrel stage's hammer).
+clip se_sit synth 0.14 noise bandpass 700 600 fade q 0.01 0.14 0.1 : synth 0.06 triangle 220-120 fade q 0.002 0.06 0.04
+# A springy hop: a quick rising boing (the barrel stage's jump).
+clip se_jump synth 0.2 sine 250-750 fade q 0.005 0.2 0.06
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
