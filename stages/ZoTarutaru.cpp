@@ -85,6 +85,7 @@ class ZoTarutaru final : public ZoScriptObject {
   void Squash(eng::Object& obj, float duration);
   void Jump(int frame);
   static void Sound(const char* name);
+  void ReportOnce(const std::string& line);
 
   eng::ObjectHandle mVore;
   eng::Ref<ZoJumpTweener> mJumpTweener;
@@ -101,6 +102,7 @@ class ZoTarutaru final : public ZoScriptObject {
   int mTaruClashCount = 0;
   ZoStateManager mState;
   eng::Ref<ZoPadManager> mPadManager;
+  bool mReported = false;
 };
 
 void ZoTarutaru::OnFirstUpdate() {
@@ -176,7 +178,7 @@ void ZoTarutaru::TaruFire() {
     ZoCommandManager* manager = CommandManager();
     eng::Object* barrel = manager ? manager->CreateZoObject(BARREL) : nullptr;
     if (!barrel) {
-      eng::Log::Error("tarutaru: no barrel '" + BARREL + "'; that one is skipped");
+      ReportOnce("tarutaru: no barrel '" + BARREL + "'; those are skipped");
     } else {
       auto* roll = barrel->AddComponent<ZoTweener>();
       roll->UseFlag = ZoTweener::UseStart | ZoTweener::UsePers | ZoTweener::UsePosition;
@@ -243,7 +245,7 @@ void ZoTarutaru::Smash(eng::Object& barrel, eng::Vec3 b) {
   manager->SetVariable("taruclash", static_cast<float>(mTaruClashCount));
   eng::Object* press = manager->CreateZoObject(BARREL_PRESS);
   if (!press) {
-    eng::Log::Error("tarutaru: no smashed barrel '" + BARREL_PRESS + "'");
+    ReportOnce("tarutaru: no smashed barrel '" + BARREL_PRESS + "'");
     return;
   }
   press->SetLocalPosition({b.x, b.y - TARU_RADIUS, b.z});
@@ -260,7 +262,7 @@ void ZoTarutaru::RunOver(eng::Object& vore, eng::Vec3 p) {
     Squash(*press, FIGURE_SQUASH_TIME);
     mVore = press->Handle();
   } else {
-    eng::Log::Error("tarutaru: no squashed figure '" + FIGURE_PRESS + "'");
+    ReportOnce("tarutaru: no squashed figure '" + FIGURE_PRESS + "'");
   }
   Sound("se_down");
   mState.ChangeState(nullptr);
@@ -301,6 +303,11 @@ void ZoTarutaru::Jump(int frame) {
 
 void ZoTarutaru::Sound(const char* name) {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot(name);
+}
+
+void ZoTarutaru::ReportOnce(const std::string& line) {
+  if (!mReported) eng::Log::Error(line);
+  mReported = true;
 }
 
 ZO_REGISTER(ZoTarutaru) {
