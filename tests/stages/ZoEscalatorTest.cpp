@@ -140,7 +140,9 @@ TEST_P(ZoEscalatorReplay, ReplayGivesOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ZoEscalatorReplay,
-                         ::testing::Values(ReplayCase{"HeldIntoTheFailure", "0015", "ZoEscalator_heldIntoEnding.txt",
+                         ::testing::Values(ReplayCase{"HeldDuringTheCue", "0015", "ZoEscalator_heldDuringCue.txt",
+                                                      "1", "1"},
+                                           ReplayCase{"HeldIntoTheFailure", "0015", "ZoEscalator_heldIntoEnding.txt",
                                                       "2", "0"}),
                          CaseName);
 
