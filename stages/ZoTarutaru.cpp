@@ -4,7 +4,6 @@
 //
 // Within one collision pass a landing removes the jump component and a squash destroys the figure; both
 // go at the end of the frame, so the rest of the pass works from checked handles and leaves them alone.
-#include <cmath>
 #include <string>
 #include <vector>
 
