@@ -88,6 +88,22 @@ TEST_F(ZoEscalatorTest, BystandersComeOnlyAfterOnUseMobAndOnEveryThirdStep) {
   EXPECT_GE(checked, 3);
 }
 
+TEST_F(ZoEscalatorTest, PausedScriptStopsTheStepsAndMakesNoneNew) {
+  Play("esc_steps");
+  Frames(8);
+  const std::vector<eng::Object*> steps = Steps("steps");
+  ASSERT_FALSE(steps.empty());
+  std::vector<float> ys;
+  for (eng::Object* s : steps) ys.push_back(s->LocalPosition().y);
+  Manager()->Pause(true);
+  Frames(90);
+  ASSERT_EQ(Steps("steps"), steps);
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->LocalPosition().y, ys[i]) << i;
+  Manager()->Pause(false);
+  Frames(40);
+  EXPECT_NE(StepNo("steps", 26), nullptr) << "the next step comes once the clock runs again";
+}
+
 TEST_F(ZoEscalatorTest, WithoutItsStepTemplateLogsOnceAndMakesNoSteps) {
   Play("esc_bare");
   Frames(120);
