@@ -163,6 +163,7 @@ TEST_P(ZoTarutaruPass, OnePassSquashesOnceAndWinsOverALanding) {
   EXPECT_EQ(Var("ending"), 2000);
   EXPECT_EQ(Find("vore"), nullptr);
   EXPECT_EQ(Named(FIGURE_PRESS).size(), 1u);
+  EXPECT_NE(Find(FIGURE_PRESS), nullptr) << "found by its whole name, not as a path";
   EXPECT_EQ(Count("I audio play one shot:se_down"), 1);
   EXPECT_EQ(Errors(), 0);
   Frames(20);
@@ -208,6 +209,22 @@ TEST_F(ZoTarutaruTest, WithoutTheFigureLogsOnceAndIdles) {
   EXPECT_EQ(CountStartingWith("E tarutaru: no sibling 'vore'"), 1);
   EXPECT_EQ(Errors(), 1);
   EXPECT_TRUE(Named(BARREL).empty());
+}
+
+TEST_F(ZoTarutaruTest, AFigureWithoutAJumpLogsOnceAndStillSwings) {
+  Play("taru_nojump");
+  Frames(3);
+  Q_InGamebtnController::Q_IsW = true;
+  Frames(30);
+  EXPECT_EQ(Y(), GROUND_Y);
+  EXPECT_EQ(CountStartingWith("E tarutaru: 'vore' has no jump"), 1);
+  Q_InGamebtnController::Q_IsW = false;
+  FramesUntilBarrels(1);
+  Park(Named(BARREL).front(), -110);
+  Q_InGameBtn::Space_InGame = true;
+  Frames(3);
+  EXPECT_EQ(Var("taruclash"), 1);
+  EXPECT_EQ(Errors(), 1);
 }
 
 class ZoTarutaruReplay : public ::testing::TestWithParam<ReplayCase> {};
