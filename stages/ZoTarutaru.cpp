@@ -82,7 +82,7 @@ class ZoTarutaru final : public ZoScriptObject {
   bool Jumping() const;
   void PlayVoreAnimation(int index);
   void Squash(eng::Object& obj, float duration);
-  void Jump(int frame);
+  void GoToFrame(int frame);
   static void Sound(const char* name);
   void ReportOnce(const std::string& line);
 
@@ -232,7 +232,7 @@ void ZoTarutaru::Land(eng::Object& vore) {
   ride->IgnoreZ = true;
   ride->UseScriptTime = true;
   mState.ChangeState(nullptr);
-  Jump(FRAME_LANDED);
+  GoToFrame(FRAME_LANDED);
 }
 
 void ZoTarutaru::Smash(eng::Object& barrel, eng::Vec3 b) {
@@ -265,7 +265,7 @@ void ZoTarutaru::RunOver(eng::Object& vore, eng::Vec3 p) {
   }
   Sound("se_down");
   mState.ChangeState(nullptr);
-  Jump(FRAME_RUN_OVER);
+  GoToFrame(FRAME_RUN_OVER);
 }
 
 bool ZoTarutaru::Jumping() const {
@@ -296,7 +296,7 @@ void ZoTarutaru::Squash(eng::Object& obj, float duration) {
   squash->UseScriptTime = true;
 }
 
-void ZoTarutaru::Jump(int frame) {
+void ZoTarutaru::GoToFrame(int frame) {
   if (ZoCommandManager* manager = CommandManager()) manager->MoveFrame(frame, 0);
 }
 
