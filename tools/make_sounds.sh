@@ -260,6 +260,12 @@ clip se_invaderufo synth 0.7 square 620 tremolo 9 70 lowpass 2200 fade q 0.02 0.
 # A ship blowing up: a crackling noise burst that dies away.
 clip se_invaderexplosion synth 0.45 whitenoise lowpass 1600 tremolo 30 40 fade q 0.001 0.45 0.4
 
+## Added for street
+# A mallet swung through the air: a short low whoosh ending in a knock (the barrel stage's hammer).
+clip se_sit synth 0.14 noise bandpass 700 600 fade q 0.01 0.14 0.1 : synth 0.06 triangle 220-120 fade q 0.002 0.06 0.04
+# A springy hop: a quick rising boing (the barrel stage's jump).
+clip se_jump synth 0.2 sine 250-750 fade q 0.005 0.2 0.06
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
