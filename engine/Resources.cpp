@@ -396,49 +396,110 @@ std::shared_ptr<SpriteAsset> LoadSprite(const std::string& path) {
   });
 }
 
+namespace {
+void FillSheet(const nlohmann::json& j, SpriteSheet& sheet) {
+  sheet.texture = j.at("texture").get<std::string>();
+  for (const auto& e : j.at("sprites")) {
+    SpriteAsset s;
+    s.texture = sheet.texture;
+    FillSprite(e, s);
+    s.path = sheet.path + "/" + s.name;
+    sheet.sprites.push_back(std::move(s));
+  }
+}
+
+void FillMaterial(const nlohmann::json& j, MaterialAsset& m) {
+  m.shader = j.value("shader", std::string());
+  m.texture = j.value("texture", std::string());
+  if (j.contains("color")) {
+    const auto& c = j["color"];
+    m.color = {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
+  }
+}
+
+void FillClip(const nlohmann::json& j, AnimationClip& c) {
+  c.length = j.value("length", 0.0f);
+  c.frameRate = j.value("frameRate", 60.0f);
+  c.loop = j.value("loop", false);
+}
+
+void FillController(const nlohmann::json& j, AnimatorController& a) {
+  for (const auto& l : j.value("layers", nlohmann::json::array()))
+    a.layers.push_back({l.at("name").get<std::string>(), l.value("states", std::vector<std::string>()),
+                        l.value("default", std::string())});
+  for (const auto& p : j.value("parameters", nlohmann::json::array()))
+    a.parameters.push_back({p.at("name").get<std::string>(), p.value("type", std::string("float")), p.value("value", 0.0f)});
+}
+}  // namespace
+
 std::shared_ptr<SpriteSheet> LoadSpriteSheet(const std::string& path) {
-  return LoadRecord(S().sheets, path, ".sheet", "sprite sheet", [](const nlohmann::json& j, SpriteSheet& sheet) {
-    sheet.texture = j.at("texture").get<std::string>();
-    for (const auto& e : j.at("sprites")) {
-      SpriteAsset s;
-      s.texture = sheet.texture;
-      FillSprite(e, s);
-      s.path = sheet.path + "/" + s.name;
-      sheet.sprites.push_back(std::move(s));
-    }
-  });
+  return LoadRecord(S().sheets, path, ".sheet", "sprite sheet", FillSheet);
 }
 
 std::shared_ptr<MaterialAsset> LoadMaterial(const std::string& path) {
-  return LoadRecord(S().materials, path, ".mat", "material", [](const nlohmann::json& j, MaterialAsset& m) {
-    m.shader = j.value("shader", std::string());
-    m.texture = j.value("texture", std::string());
-    if (j.contains("color")) {
-      const auto& c = j["color"];
-      m.color = {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
-    }
-  });
+  return LoadRecord(S().materials, path, ".mat", "material", FillMaterial);
 }
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path) {
-  return LoadRecord(S().clips, path, ".anim", "animation clip", [](const nlohmann::json& j, AnimationClip& c) {
-    c.length = j.value("length", 0.0f);
-    c.frameRate = j.value("frameRate", 60.0f);
-    c.loop = j.value("loop", false);
-  });
+  return LoadRecord(S().clips, path, ".anim", "animation clip", FillClip);
 }
 
 std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& path) {
-  return LoadRecord(S().controllers, path, ".controller", "animation controller",
-                    [](const nlohmann::json& j, AnimatorController& a) {
-                      for (const auto& l : j.value("layers", nlohmann::json::array()))
-                        a.layers.push_back({l.at("name").get<std::string>(),
-                                            l.value("states", std::vector<std::string>()),
-                                            l.value("default", std::string())});
-                      for (const auto& p : j.value("parameters", nlohmann::json::array()))
-                        a.parameters.push_back(
-                            {p.at("name").get<std::string>(), p.value("type", std::string("float")), p.value("value", 0.0f)});
-                    });
+  return LoadRecord(S().controllers, path, ".controller", "animation controller", FillController);
+}
+
+namespace {
+template <class T, class F>
+std::shared_ptr<T> RecordFromBytes(const std::string& path, const std::string& bytes, const char* what, F&& fill) {
+  const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+  if (!j.is_object()) {
+    Log::Error(std::string(what) + " " + path + ": malformed");
+    return nullptr;
+  }
+  auto r = std::make_shared<T>();
+  r->path = path;
+  try {
+    fill(j, *r);
+  } catch (const std::exception&) {
+    Log::Error(std::string(what) + " " + path + ": malformed");
+    return nullptr;
+  }
+  return r;
+}
+}  // namespace
+
+Resource FromBytes(Resource::Kind kind, const std::string& path, const std::string& bytes) {
+  using K = Resource::Kind;
+  switch (kind) {
+    case K::Template: {
+      const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+      if (!j.is_object()) {
+        Log::Error("resource " + path + ": malformed JSON");
+        return {};
+      }
+      auto t = std::make_shared<Template>();
+      t->path = path;
+      t->root = j;
+      return t;
+    }
+    case K::Text: {
+      auto t = std::make_shared<TextAsset>();
+      t->path = path;
+      t->text = bytes;
+      return t;
+    }
+    case K::Sprite:
+      return RecordFromBytes<SpriteAsset>(path, bytes, "sprite", [&path](const nlohmann::json& j, SpriteAsset& s) {
+        FillSprite(j, s);
+        if (s.name.empty()) s.name = path.substr(path.find_last_of('/') + 1);
+      });
+    case K::SpriteSheet: return RecordFromBytes<SpriteSheet>(path, bytes, "sprite sheet", FillSheet);
+    case K::Material: return RecordFromBytes<MaterialAsset>(path, bytes, "material", FillMaterial);
+    case K::AnimationClip: return RecordFromBytes<AnimationClip>(path, bytes, "animation clip", FillClip);
+    case K::AnimatorController:
+      return RecordFromBytes<AnimatorController>(path, bytes, "animation controller", FillController);
+    default: return {};
+  }
 }
 
 Resource LoadAny(const std::string& path) {

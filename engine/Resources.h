@@ -139,6 +139,8 @@ struct AnimatorController {
   std::vector<Parameter> parameters;
 };
 
+template <class T> struct AnyResourceKind;
+
 // A resource of any kind, as an untyped load finds it; As<T> checks the kind.
 class Resource {
  public:
@@ -155,6 +157,11 @@ class Resource {
   // The resource as a T; null for no resource, KindError for one of another kind.
   template <class T>
   std::shared_ptr<T> As() const;
+  // The resource as a T, or null when there is none or it is of another kind.
+  template <class T>
+  std::shared_ptr<T> TryAs() const {
+    return mKind == AnyResourceKind<T>::value ? std::static_pointer_cast<T>(mPtr) : nullptr;
+  }
   static const char* KindName(Kind k);
 
  private:
@@ -183,6 +190,9 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& pa
 // The first kind found at the path, in the order template, texture, text, mesh, sound, sprite, sprite
 // sheet, material, animation clip, animation controller; no resource when none.
 Resource LoadAny(const std::string& path);
+// A resource of a kind made from a file's bytes (no file, no cache): templates, texts and the data records;
+// no resource for other kinds or malformed bytes (logged).
+Resource FromBytes(Resource::Kind kind, const std::string& path, const std::string& bytes);
 
 template <class T> std::shared_ptr<T> Load(const std::string& path);
 template <> inline std::shared_ptr<Template> Load<Template>(const std::string& p) { return LoadTemplate(p); }
@@ -197,7 +207,6 @@ void UnloadUnused();
 void Clear();
 }  // namespace Resources
 
-template <class T> struct AnyResourceKind;
 template <> struct AnyResourceKind<Template> { static constexpr Resource::Kind value = Resource::Kind::Template; };
 template <> struct AnyResourceKind<TextAsset> { static constexpr Resource::Kind value = Resource::Kind::Text; };
 template <> struct AnyResourceKind<Texture> { static constexpr Resource::Kind value = Resource::Kind::Texture; };
