@@ -183,6 +183,25 @@ bool Texture::ReadPixels(std::vector<uint32_t>& rgba) const {
   return png.ReadRows(reinterpret_cast<uint8_t*>(rgba.data()), height);
 }
 
+// ---- any resource ----
+
+const char* Resource::KindName(Kind k) {
+  switch (k) {
+    case Kind::None: return "nothing";
+    case Kind::Template: return "template";
+    case Kind::Text: return "text";
+    case Kind::Texture: return "texture";
+    case Kind::Mesh: return "mesh";
+    case Kind::Sound: return "sound";
+    case Kind::Sprite: return "sprite";
+    case Kind::SpriteSheet: return "sprite sheet";
+    case Kind::Material: return "material";
+    case Kind::AnimationClip: return "animation clip";
+    case Kind::AnimatorController: return "animation controller";
+  }
+  return "resource";
+}
+
 // ---- store ----
 
 namespace Resources {
@@ -194,6 +213,11 @@ struct Store {
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
   std::unordered_map<std::string, std::shared_ptr<Mesh>> meshes;
   std::unordered_map<std::string, std::shared_ptr<SoundClip>> sounds;
+  std::unordered_map<std::string, std::shared_ptr<SpriteAsset>> sprites;
+  std::unordered_map<std::string, std::shared_ptr<SpriteSheet>> sheets;
+  std::unordered_map<std::string, std::shared_ptr<MaterialAsset>> materials;
+  std::unordered_map<std::string, std::shared_ptr<AnimationClip>> clips;
+  std::unordered_map<std::string, std::shared_ptr<AnimatorController>> controllers;
 };
 Store& S() {
   static Store s;
@@ -331,6 +355,167 @@ std::shared_ptr<SoundClip> LoadSound(const std::string& path) {
   });
 }
 
+namespace {
+// A JSON record file of one data kind, read by `fill`; malformed content is logged and gives null.
+template <class T, class F>
+std::shared_ptr<T> LoadRecord(std::unordered_map<std::string, std::shared_ptr<T>>& map, const std::string& path,
+                              const char* ext, const char* what, F&& fill) {
+  return Cached(map, path, [&]() -> std::shared_ptr<T> {
+    std::string f = Locate(path, {ext});
+    if (f.empty()) return nullptr;
+    nlohmann::json j;
+    if (!ParseJsonFile(f, path, j) || !j.is_object()) return nullptr;
+    auto r = std::make_shared<T>();
+    r->path = path;
+    try {
+      fill(j, *r);
+    } catch (const std::exception&) {
+      Log::Error(std::string(what) + " " + path + ": malformed");
+      return nullptr;
+    }
+    return r;
+  });
+}
+
+Rect RectOf(const nlohmann::json& j) {
+  return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+}
+
+void FillSprite(const nlohmann::json& j, SpriteAsset& s) {
+  s.name = j.value("name", std::string());
+  s.texture = j.value("texture", s.texture);
+  s.rect = RectOf(j.at("rect"));
+  if (j.contains("pivot")) s.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
+}
+}  // namespace
+
+std::shared_ptr<SpriteAsset> LoadSprite(const std::string& path) {
+  return LoadRecord(S().sprites, path, ".sprite", "sprite", [&path](const nlohmann::json& j, SpriteAsset& s) {
+    FillSprite(j, s);
+    if (s.name.empty()) s.name = path.substr(path.find_last_of('/') + 1);
+  });
+}
+
+namespace {
+void FillSheet(const nlohmann::json& j, SpriteSheet& sheet) {
+  sheet.texture = j.at("texture").get<std::string>();
+  for (const auto& e : j.at("sprites")) {
+    SpriteAsset s;
+    s.texture = sheet.texture;
+    FillSprite(e, s);
+    s.path = sheet.path + "/" + s.name;
+    sheet.sprites.push_back(std::move(s));
+  }
+}
+
+void FillMaterial(const nlohmann::json& j, MaterialAsset& m) {
+  m.shader = j.value("shader", std::string());
+  m.texture = j.value("texture", std::string());
+  if (j.contains("color")) {
+    const auto& c = j["color"];
+    m.color = {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
+  }
+}
+
+void FillClip(const nlohmann::json& j, AnimationClip& c) {
+  c.length = j.value("length", 0.0f);
+  c.frameRate = j.value("frameRate", 60.0f);
+  c.loop = j.value("loop", false);
+}
+
+void FillController(const nlohmann::json& j, AnimatorController& a) {
+  for (const auto& l : j.value("layers", nlohmann::json::array()))
+    a.layers.push_back({l.at("name").get<std::string>(), l.value("states", std::vector<std::string>()),
+                        l.value("default", std::string())});
+  for (const auto& p : j.value("parameters", nlohmann::json::array()))
+    a.parameters.push_back({p.at("name").get<std::string>(), p.value("type", std::string("float")), p.value("value", 0.0f)});
+}
+}  // namespace
+
+std::shared_ptr<SpriteSheet> LoadSpriteSheet(const std::string& path) {
+  return LoadRecord(S().sheets, path, ".sheet", "sprite sheet", FillSheet);
+}
+
+std::shared_ptr<MaterialAsset> LoadMaterial(const std::string& path) {
+  return LoadRecord(S().materials, path, ".mat", "material", FillMaterial);
+}
+
+std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path) {
+  return LoadRecord(S().clips, path, ".anim", "animation clip", FillClip);
+}
+
+std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& path) {
+  return LoadRecord(S().controllers, path, ".controller", "animation controller", FillController);
+}
+
+namespace {
+template <class T, class F>
+std::shared_ptr<T> RecordFromBytes(const std::string& path, const std::string& bytes, const char* what, F&& fill) {
+  const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+  if (!j.is_object()) {
+    Log::Error(std::string(what) + " " + path + ": malformed");
+    return nullptr;
+  }
+  auto r = std::make_shared<T>();
+  r->path = path;
+  try {
+    fill(j, *r);
+  } catch (const std::exception&) {
+    Log::Error(std::string(what) + " " + path + ": malformed");
+    return nullptr;
+  }
+  return r;
+}
+}  // namespace
+
+Resource FromBytes(Resource::Kind kind, const std::string& path, const std::string& bytes) {
+  using K = Resource::Kind;
+  switch (kind) {
+    case K::Template: {
+      const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+      if (!j.is_object()) {
+        Log::Error("resource " + path + ": malformed JSON");
+        return {};
+      }
+      auto t = std::make_shared<Template>();
+      t->path = path;
+      t->root = j;
+      return t;
+    }
+    case K::Text: {
+      auto t = std::make_shared<TextAsset>();
+      t->path = path;
+      t->text = bytes;
+      return t;
+    }
+    case K::Sprite:
+      return RecordFromBytes<SpriteAsset>(path, bytes, "sprite", [&path](const nlohmann::json& j, SpriteAsset& s) {
+        FillSprite(j, s);
+        if (s.name.empty()) s.name = path.substr(path.find_last_of('/') + 1);
+      });
+    case K::SpriteSheet: return RecordFromBytes<SpriteSheet>(path, bytes, "sprite sheet", FillSheet);
+    case K::Material: return RecordFromBytes<MaterialAsset>(path, bytes, "material", FillMaterial);
+    case K::AnimationClip: return RecordFromBytes<AnimationClip>(path, bytes, "animation clip", FillClip);
+    case K::AnimatorController:
+      return RecordFromBytes<AnimatorController>(path, bytes, "animation controller", FillController);
+    default: return {};
+  }
+}
+
+Resource LoadAny(const std::string& path) {
+  if (auto r = LoadTemplate(path)) return r;
+  if (auto r = LoadTexture(path)) return r;
+  if (auto r = LoadText(path)) return r;
+  if (auto r = LoadMesh(path)) return r;
+  if (auto r = LoadSound(path)) return r;
+  if (auto r = LoadSprite(path)) return r;
+  if (auto r = LoadSpriteSheet(path)) return r;
+  if (auto r = LoadMaterial(path)) return r;
+  if (auto r = LoadAnimationClip(path)) return r;
+  if (auto r = LoadAnimatorController(path)) return r;
+  return {};
+}
+
 void UnloadUnused() {
   auto sweep = [](auto& map) {
     for (auto it = map.begin(); it != map.end();) {
@@ -344,6 +529,11 @@ void UnloadUnused() {
   sweep(s.textures);
   sweep(s.meshes);
   sweep(s.sounds);
+  sweep(s.sprites);
+  sweep(s.sheets);
+  sweep(s.materials);
+  sweep(s.clips);
+  sweep(s.controllers);
 }
 
 void Clear() {
@@ -353,6 +543,11 @@ void Clear() {
   s.textures.clear();
   s.meshes.clear();
   s.sounds.clear();
+  s.sprites.clear();
+  s.sheets.clear();
+  s.materials.clear();
+  s.clips.clear();
+  s.controllers.clear();
 }
 
 }  // namespace Resources

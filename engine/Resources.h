@@ -1,10 +1,13 @@
 // Resources by path from the resource folders. A path has no extension ("GameScripts/0012"); the type
 // decides the file: template ".prefab" (JSON), text ".xml" ".txt" ".json" ".bytes", texture ".png",
-// mesh ".mesh" (JSON), sound ".wav" ".ogg". Absolute paths and ".." segments are refused (null).
+// mesh ".mesh" (JSON), sound ".wav" ".ogg"; and small data records (JSON) that nothing in the game plays:
+// sprite ".sprite", sprite sheet ".sheet", material ".mat", animation clip ".anim", animation controller
+// ".controller". Absolute paths and ".." segments are refused (null).
 #pragma once
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,82 @@ class Texture {
 
 class SoundClip;
 
+// A named rectangle of a texture: {"texture": "...", "rect": [x, y, w, h], "pivot": [0.5, 0.5]}.
+struct SpriteAsset {
+  std::string path;
+  std::string name;
+  std::string texture;
+  Rect rect;
+  Vec2 pivot{0.5f, 0.5f};
+};
+// Named sprites of one texture: {"texture": "...", "sprites": [{"name": "...", "rect": [...], "pivot": [...]}]}.
+struct SpriteSheet {
+  std::string path;
+  std::string texture;
+  std::vector<SpriteAsset> sprites;
+};
+// {"shader": "...", "color": [r, g, b, a], "texture": "..."}.
+struct MaterialAsset {
+  std::string path;
+  std::string shader;
+  Color color;
+  std::string texture;
+};
+// {"length": seconds, "frameRate": 60, "loop": false}.
+struct AnimationClip {
+  std::string path;
+  float length = 0;
+  float frameRate = 60;
+  bool loop = false;
+};
+// {"layers": [{"name": "...", "states": ["..."], "default": "..."}],
+//  "parameters": [{"name": "...", "type": "bool" | "int" | "float", "value": 0}]}.
+struct AnimatorController {
+  struct Layer {
+    std::string name;
+    std::vector<std::string> states;
+    std::string defaultState;
+  };
+  struct Parameter {
+    std::string name;
+    std::string type;
+    float value = 0;
+  };
+  std::string path;
+  std::vector<Layer> layers;
+  std::vector<Parameter> parameters;
+};
+
+template <class T> struct AnyResourceKind;
+
+// A resource of any kind, as an untyped load finds it; As<T> checks the kind.
+class Resource {
+ public:
+  enum class Kind { None, Template, Text, Texture, Mesh, Sound, Sprite, SpriteSheet, Material, AnimationClip, AnimatorController };
+  struct KindError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  Resource() = default;
+  template <class T>
+  Resource(std::shared_ptr<T> p);  // NOLINT: implicit on purpose
+  Kind GetKind() const { return mKind; }
+  explicit operator bool() const { return mKind != Kind::None; }
+  bool operator==(const Resource& o) const { return mPtr == o.mPtr && mKind == o.mKind; }
+  // The resource as a T; null for no resource, KindError for one of another kind.
+  template <class T>
+  std::shared_ptr<T> As() const;
+  // The resource as a T, or null when there is none or it is of another kind.
+  template <class T>
+  std::shared_ptr<T> TryAs() const {
+    return mKind == AnyResourceKind<T>::value ? std::static_pointer_cast<T>(mPtr) : nullptr;
+  }
+  static const char* KindName(Kind k);
+
+ private:
+  Kind mKind = Kind::None;
+  std::shared_ptr<void> mPtr;
+};
+
 namespace Resources {
 // Folders searched in order; the first that holds the file wins.
 void SetSearchPaths(const std::vector<std::string>& dirs);
@@ -103,6 +182,17 @@ std::shared_ptr<TextAsset> LoadText(const std::string& path);
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
 std::shared_ptr<Mesh> LoadMesh(const std::string& path);
 std::shared_ptr<SoundClip> LoadSound(const std::string& path);
+std::shared_ptr<SpriteAsset> LoadSprite(const std::string& path);
+std::shared_ptr<SpriteSheet> LoadSpriteSheet(const std::string& path);
+std::shared_ptr<MaterialAsset> LoadMaterial(const std::string& path);
+std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path);
+std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& path);
+// The first kind found at the path, in the order template, texture, text, mesh, sound, sprite, sprite
+// sheet, material, animation clip, animation controller; no resource when none.
+Resource LoadAny(const std::string& path);
+// A resource of a kind made from a file's bytes (no file, no cache): templates, texts and the data records;
+// no resource for other kinds or malformed bytes (logged).
+Resource FromBytes(Resource::Kind kind, const std::string& path, const std::string& bytes);
 
 template <class T> std::shared_ptr<T> Load(const std::string& path);
 template <> inline std::shared_ptr<Template> Load<Template>(const std::string& p) { return LoadTemplate(p); }
@@ -116,5 +206,29 @@ void UnloadUnused();
 // Drops the whole cache (tests).
 void Clear();
 }  // namespace Resources
+
+template <> struct AnyResourceKind<Template> { static constexpr Resource::Kind value = Resource::Kind::Template; };
+template <> struct AnyResourceKind<TextAsset> { static constexpr Resource::Kind value = Resource::Kind::Text; };
+template <> struct AnyResourceKind<Texture> { static constexpr Resource::Kind value = Resource::Kind::Texture; };
+template <> struct AnyResourceKind<Mesh> { static constexpr Resource::Kind value = Resource::Kind::Mesh; };
+template <> struct AnyResourceKind<SoundClip> { static constexpr Resource::Kind value = Resource::Kind::Sound; };
+template <> struct AnyResourceKind<SpriteAsset> { static constexpr Resource::Kind value = Resource::Kind::Sprite; };
+template <> struct AnyResourceKind<SpriteSheet> { static constexpr Resource::Kind value = Resource::Kind::SpriteSheet; };
+template <> struct AnyResourceKind<MaterialAsset> { static constexpr Resource::Kind value = Resource::Kind::Material; };
+template <> struct AnyResourceKind<AnimationClip> { static constexpr Resource::Kind value = Resource::Kind::AnimationClip; };
+template <> struct AnyResourceKind<AnimatorController> {
+  static constexpr Resource::Kind value = Resource::Kind::AnimatorController;
+};
+
+template <class T>
+Resource::Resource(std::shared_ptr<T> p) : mKind(p ? AnyResourceKind<T>::value : Kind::None), mPtr(std::move(p)) {}
+
+template <class T>
+std::shared_ptr<T> Resource::As() const {
+  if (mKind == Kind::None) return nullptr;
+  if (mKind != AnyResourceKind<T>::value)
+    throw KindError(std::string("a ") + KindName(mKind) + " is not a " + KindName(AnyResourceKind<T>::value));
+  return std::static_pointer_cast<T>(mPtr);
+}
 
 }  // namespace eng
