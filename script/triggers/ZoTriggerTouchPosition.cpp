@@ -16,7 +16,15 @@ void ZoTriggerTouchPosition::OnCreate() {
   mPadMng = ZoPadManager::Instance();
 }
 
-void ZoTriggerTouchPosition::OnFirstUpdate() { Range = AdjustRange(Range); }
+namespace {
+// The frame of player 2's press a condition took; a condition that starts forgets older ones.
+uint64_t sTaken = UINT64_MAX;
+}  // namespace
+
+void ZoTriggerTouchPosition::OnFirstUpdate() {
+  Range = AdjustRange(Range);
+  sTaken = UINT64_MAX;
+}
 
 void ZoTriggerTouchPosition::OnFrame() {
   if (ZoScriptTime::DeltaTime == 0) return;
@@ -24,7 +32,6 @@ void ZoTriggerTouchPosition::OnFrame() {
   if (Player != 1 && pad) {
     // Player 2's own button; one press is taken by one condition, as the Space flag is. The frame of the
     // press taken is forgotten at the first frame without one.
-    static uint64_t sTaken = UINT64_MAX;
     const bool down = pad->Player2KeyDown(ZoPadManager::PadButton::POSITIVE);  // false while shared
     if (!down) sTaken = UINT64_MAX;
     if (pad->Player2OwnKeys()) {
