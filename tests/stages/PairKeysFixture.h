@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Registry.h"
 #include "engine/World.h"
 #include "input/Q_InGamebtnController.h"
 #include "presentation/ZoSpriteAnimation.h"
@@ -101,9 +102,29 @@ class PairKeysFixture : public ::testing::Test {
       if (l == line) ++n;
     return n;
   }
+  int CountStartingWith(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& l : mLog) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+  // Calls a hook by name on the object, as the script's `function` does.
+  static void Call(const std::string& id, const std::string& method) {
+    eng::Object* o = Find(id);
+    ASSERT_NE(o, nullptr) << id;
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+      eng::Component* c = o->ComponentAt(i);
+      if (const eng::MethodInfo* m = c->Info() ? c->Info()->FindMethod(method) : nullptr) {
+        m->call(c, nullptr);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no method " << method << " on " << id;
+  }
+
+ protected:
+  std::unique_ptr<InProcessGame> mGame;
 
  private:
-  std::unique_ptr<InProcessGame> mGame;
   char mTap = 0;
   bool mTapped = false;
   std::vector<std::pair<std::string, bool>> mChange;
