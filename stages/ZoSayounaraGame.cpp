@@ -18,6 +18,7 @@
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoScriptObject.h"
+#include "stages/ZoTypedLine.h"
 
 namespace {
 constexpr int FINISH_FRAME = 3000;
@@ -45,8 +46,6 @@ class ZoSayounaraGame final : public ZoScriptObject {
   void SetMessageText(const std::string& text);
   void ShowNext(int animation);
   bool TakeSpace();
-  // The first mCharIndex code points of the line.
-  std::string TypedText() const;
 
   eng::Ref<SpriteTextCustom> mMessageSprite;
   eng::Ref<ZoTextMesh> mMessageTextMesh;
@@ -54,9 +53,8 @@ class ZoSayounaraGame final : public ZoScriptObject {
   eng::Ref<ZoPadManager> mPadManager;
   ZoStateManager mState;
   std::string mMessageText;
-  std::u32string mMessageChars;  // mMessageText by code point
+  ZoTypedLine mLine;  // mMessageText as it types
   int mTextId = 0;
-  int mCharIndex = 0;
   int mSkipCount = 0;
   int mVelluCount = 0;
   int mTextCount = 0;
@@ -105,26 +103,17 @@ int ZoSayounaraGame::StateSpeaking() {
       }
       if (ZoTextMesh* mesh = mMessageTextMesh.Get()) line = mesh->SetFillText(line, MESSAGE_FILL_MAX_WIDTH);
       mMessageText = line;
-      mMessageChars = GlyphUtf8::Decode(line);
-      mCharIndex = 0;
+      mLine.Start(GlyphUtf8::Decode(line));
       mElapsedTime = 0;
       SetMessageText("");
       mState.SetSequence(1);
       break;
     }
     case 1: {
-      const int count = static_cast<int>(mMessageChars.size());
-      if (mCharIndex < count) {
+      if (!mLine.Complete()) {
         mElapsedTime += dt;
-        bool typed = false;
-        // A span of 0 or less types the whole line at once.
-        while (mCharIndex < count && (mCharTimespan <= 0 || mElapsedTime >= mCharTimespan)) {
-          ++mCharIndex;
-          if (mCharTimespan > 0) mElapsedTime -= mCharTimespan;
-          typed = true;
-        }
-        if (typed) SetMessageText(TypedText());
-        if (mCharIndex >= count) {
+        if (mLine.Type(mElapsedTime, mCharTimespan)) SetMessageText(mLine.Text());
+        if (mLine.Complete()) {
           ShowNext(1);
           mState.SetSequence(2);
         }
@@ -196,13 +185,6 @@ bool ZoSayounaraGame::TakeSpace() {
   Q_InGameBtn::Space_InGame = false;
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot("se_cancel");
   return true;
-}
-
-std::string ZoSayounaraGame::TypedText() const {
-  std::string out;
-  for (int i = 0; i < mCharIndex && i < static_cast<int>(mMessageChars.size()); ++i)
-    out += GlyphUtf8::Encode(mMessageChars[static_cast<size_t>(i)]);
-  return out;
 }
 
 ZO_REGISTER(ZoSayounaraGame) {

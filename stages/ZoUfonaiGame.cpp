@@ -16,6 +16,7 @@
 #include "presentation/ZoUtil.h"
 #include "script/ZoCommandManager.h"
 #include "script/ZoScriptObject.h"
+#include "stages/ZoTypedLine.h"
 
 namespace {
 constexpr int FINISH_FRAME = 3000;
@@ -51,19 +52,17 @@ class ZoUfonaiGame final : public ZoScriptObject {
   void JudgeAnswer();
   void SetMessageText(const std::string& text);
   void SetSpeakerText(const std::string& text);
-  std::string TypedText() const;
 
   eng::Ref<SpriteTextCustom> mMessageSprite;
   eng::Ref<ZoTextMesh> mMessageTextMesh;
   eng::Ref<SpriteTextCustom> mSpeakerSprite;
   ZoStateManager mState;
   std::string mMessageText;
-  std::u32string mMessageChars;  // mMessageText by code point
+  ZoTypedLine mLine;  // mMessageText as it types
   float mElapsedTime = 0;
   float mSpeakElapsedTime = 0;
   float mCharTimespan = 0;
   int mTextIndex = 0;  // current text id
-  int mCharIndex = 0;
   int mYeahCount = 0;
   char32_t mAnswer = U'E';
   int mScore = 0;
@@ -105,18 +104,18 @@ int ZoUfonaiGame::StateSpeaking() {
     case 0: {
       std::string line = ZoText::GetTextOfHorizontalLabel(mTextIndex);
       if (ZoTextMesh* mesh = mMessageTextMesh.Get()) line = mesh->SetFillText(line, MESSAGE_FILL_MAX_WIDTH);
-      mMessageChars = GlyphUtf8::Decode(line);
-      if (mMessageChars.empty()) {
+      std::u32string chars = GlyphUtf8::Decode(line);
+      if (chars.empty()) {
         eng::Log::Warning("ufonai: no text " + std::to_string(mTextIndex) + "; the line asks nothing");
         mAnswer = U'E';
       } else {
-        mAnswer = mMessageChars.back();
-        mMessageChars.pop_back();
+        mAnswer = chars.back();
+        chars.pop_back();
       }
       mMessageText.clear();
-      for (char32_t c : mMessageChars) mMessageText += GlyphUtf8::Encode(c);
+      for (char32_t c : chars) mMessageText += GlyphUtf8::Encode(c);
       eng::Log::Info("answer is :" + GlyphUtf8::Encode(mAnswer));
-      mCharIndex = 0;
+      mLine.Start(std::move(chars));
       mElapsedTime = 0;
       SetMessageText("");
       const std::string label = ZoText::GetTextOfHorizontalLabel(SPEAKER_TEXT_ID);
@@ -130,17 +129,9 @@ int ZoUfonaiGame::StateSpeaking() {
     }
     case 1: {
       mSpeakElapsedTime += dt;
-      const int count = static_cast<int>(mMessageChars.size());
-      if (mCharIndex < count) {
+      if (!mLine.Complete()) {
         mElapsedTime += dt;
-        bool typed = false;
-        // A span of 0 or less types the whole line at once.
-        while (mCharIndex < count && (mCharTimespan <= 0 || mElapsedTime >= mCharTimespan)) {
-          ++mCharIndex;
-          if (mCharTimespan > 0) mElapsedTime -= mCharTimespan;
-          typed = true;
-        }
-        if (typed) SetMessageText(TypedText());
+        if (mLine.Type(mElapsedTime, mCharTimespan)) SetMessageText(mLine.Text());
       }
       if (mSpeakElapsedTime >= SpeakTimespan) {
         SetMessageText("");
@@ -194,13 +185,6 @@ void ZoUfonaiGame::SetMessageText(const std::string& text) {
 }
 
 void ZoUfonaiGame::SetSpeakerText(const std::string& text) { ZoUtil::SetLocalizeHorizontalText(mSpeakerSprite.Get(), text); }
-
-std::string ZoUfonaiGame::TypedText() const {
-  std::string out;
-  for (int i = 0; i < mCharIndex && i < static_cast<int>(mMessageChars.size()); ++i)
-    out += GlyphUtf8::Encode(mMessageChars[static_cast<size_t>(i)]);
-  return out;
-}
 
 ZO_REGISTER(ZoUfonaiGame) {
   Base<ZoScriptObject>("ZoScriptObject");
