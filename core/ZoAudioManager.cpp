@@ -1,5 +1,7 @@
 #include "core/ZoAudioManager.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "library/Utility/CoroutineCommon.h"
@@ -30,6 +32,16 @@ void ZoAudioManager::PlayOneShot(const std::string& name, float volume, float pi
 eng::AudioSource* ZoAudioManager::PlayOneShot(const std::shared_ptr<eng::SoundClip>& clip, eng::Vec3 /*position*/,
                                               float volume, float pitch) {
   if (!clip) return nullptr;
+  int voices = 0;
+  for (eng::AudioSource* s : GetObject()->GetComponents<eng::AudioSource>())
+    if (s->Clip == clip && s->IsPlaying()) ++voices;
+  for (eng::AudioSource* s : GetObject()->GetComponents<eng::AudioSource>()) {  // oldest first
+    if (voices < std::max(MaxVoicesPerClip, 1)) break;
+    if (s->Clip != clip || !s->IsPlaying()) continue;
+    s->Stop();
+    eng::Destroy(s);
+    --voices;
+  }
   eng::AudioSource* src = GetObject()->AddComponent<eng::AudioSource>();
   src->Clip = clip;
   src->Volume = mMasterVolume * volume;
@@ -74,5 +86,6 @@ void ZoAudioManager::SetMasterVolume(float v) {
 
 ZO_REGISTER(ZoAudioManager) {
   Field("DefaultFadeTime", &ZoAudioManager::DefaultFadeTime);
+  Field("MaxVoicesPerClip", &ZoAudioManager::MaxVoicesPerClip);
   Field("audioClipList", &ZoAudioManager::audioClipList);
 }

@@ -16,11 +16,14 @@ class ZoAudioManager : public SingletonBehaviour<ZoAudioManager> {
   enum class FadeState : int { None = 0, FadeIn = 1, FadeOut = 2 };
 
   float DefaultFadeTime = 1.0f;  // seconds of Stop()
+  // One-shots of one clip sounding at once; a further one cuts the oldest.
+  int MaxVoicesPerClip = 4;
   // Every clip the game can play, looked up by the clip's name (scene data).
   std::vector<std::shared_ptr<eng::SoundClip>> audioClipList;
 
   void PlayOneShot(const std::string& name) { PlayOneShot(name, 1, 1); }
-  // Plays the clip once on a new source of this object, removed after clip length / pitch seconds.
+  // Plays the clip once on a new source of this object, removed after clip length / pitch seconds; at
+  // MaxVoicesPerClip voices of that clip the oldest is cut first.
   void PlayOneShot(const std::string& name, float volume, float pitch);
   // The clip form; `position` is not used (2D game). Returns the source, or null for a null clip.
   eng::AudioSource* PlayOneShot(const std::shared_ptr<eng::SoundClip>& clip, eng::Vec3 position, float volume,

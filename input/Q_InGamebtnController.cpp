@@ -21,10 +21,18 @@ eng::Vec3 Q_InGamebtnController::Q_ReturnBtnType(Q_Type type) {
 void Q_InGamebtnController::OnPressDown(const eng::PointerEvent* e) {
   if (!e || !Q_CheakBtnType(myType)) return;
   Q_Input = Q_ReturnBtnType(myType);
+  if (!mHeld) ++sHeldCount[static_cast<size_t>(myType)];
+  mHeld = true;
+}
+
+void Q_InGamebtnController::Unhold() {
+  if (mHeld) --sHeldCount[static_cast<size_t>(myType)];
+  mHeld = false;
 }
 
 void Q_InGamebtnController::OnPressUp(const eng::PointerEvent* e) {
   if (!e || !Q_CheakBtnType(myType)) return;
+  Unhold();
   Q_Input = {0, 0, 0};
   Q_IsA = Q_IsW = Q_IsS = Q_IsD = false;
 }

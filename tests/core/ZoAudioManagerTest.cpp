@@ -118,4 +118,19 @@ TEST_F(ZoAudioManagerTest, StopAllCutsOneShotsAndUnknownClipsPlayNothing) {
   EXPECT_EQ(mAudio->AudioElement(0)->PlayingAudio().value_or(""), "no_such_clip");
 }
 
+// A clip played in every frame (a held button) keeps its newest voices only; another clip is not cut.
+TEST_F(ZoAudioManagerTest, OneClipSoundsWithAtMostItsVoiceCap) {
+  mAudio->MaxVoicesPerClip = 3;
+  mAudio->PlayOneShot("bgm_title");
+  std::vector<eng::AudioSource*> voices;
+  for (int i = 0; i < 10; ++i) voices.push_back(mAudio->PlayOneShot(mAudio->GetAudioClip("se_ok"), {}, 1, 1));
+  mRunner->Step();
+  size_t playing = 0;
+  for (eng::AudioSource* s : mAudio->GetObject()->GetComponents<eng::AudioSource>())
+    if (s->IsPlaying() && s->Clip == mAudio->GetAudioClip("se_ok")) ++playing;
+  EXPECT_EQ(playing, 3u);
+  EXPECT_EQ(OneShots(), 4u);  // the three newest and the other clip
+  EXPECT_TRUE(voices.back()->IsPlaying());
+}
+
 }  // namespace

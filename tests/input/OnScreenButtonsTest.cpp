@@ -134,6 +134,30 @@ TEST_F(OnScreenButtonsTest, MissingEventDataAndTypeNoneChangeNothing) {
   EXPECT_EQ(Flags(), "D (1,0)");
 }
 
+// The release rule clears W when A is let go; W's button still held is known apart from the flags.
+TEST_F(OnScreenButtonsTest, HeldButtonsOutliveTheReleaseRule) {
+  using T = Q_InGamebtnController::Q_Type;
+  eng::Object* o = eng::World::Get().CreateObject("pad");
+  auto* w = o->AddComponent<Q_InGamebtnController>();
+  w->myType = T::W;
+  auto* a = o->AddComponent<Q_InGamebtnController>();
+  a->myType = T::A;
+  const eng::PointerEvent ev;
+  w->OnPressDown(&ev);
+  w->OnPressDown(&ev);  // a second down of a held button counts once
+  a->OnPressDown(&ev);
+  a->OnPressUp(&ev);
+  EXPECT_EQ(Flags(), "");
+  EXPECT_TRUE(Q_InGamebtnController::Q_Held(T::W));
+  EXPECT_FALSE(Q_InGamebtnController::Q_Held(T::A));
+  w->OnPressUp(&ev);
+  EXPECT_FALSE(Q_InGamebtnController::Q_Held(T::W));
+  w->OnPressDown(&ev);
+  eng::Destroy(w);  // a button that goes while held lets go
+  runner.Step();
+  EXPECT_FALSE(Q_InGamebtnController::Q_Held(T::W));
+}
+
 // Records whether Space is set when the frame's objects run.
 class SpaceProbe : public eng::Component {
  public:
