@@ -88,7 +88,7 @@ class ZoSidestepVore : public ZoScriptObject {
   std::string suffix;
   bool mAlive = true;
   bool mDropping = false;
-  bool mPosesHidden = false;
+  int mHideUpdates = 0;
   int mDirectionSum = 0;
   int mDirectionState = 0;
   int mOldDirection = 0;
@@ -114,9 +114,10 @@ void ZoSidestepVore::OnFirstUpdate() {
 }
 
 void ZoSidestepVore::UpdateCore() {
-  if (!mPosesHidden) {
-    // Only the standing pose shows from the first frame on; a missing pose is reported here, once.
-    mPosesHidden = true;
+  if (mHideUpdates < 2) {
+    // Only the standing pose shows; the sprites show themselves at their own first frame, so this runs on
+    // the first two updates. A missing pose is reported here, once.
+    ++mHideUpdates;
     for (const char* pose : POSES) ZoUtil::SetVisibleWithChildren(Pose(pose), false);
   }
   if (mDropping) IsDrop = true;
