@@ -129,6 +129,18 @@ TEST_F(ZoSidestepFutariTest, MissingPartsAndPosesAreLoggedOnceAndSkipped) {
   EXPECT_EQ(Count("E sidestep: no pose 'sidestep_03_05' beside 'vore1'; it is skipped"), 1);
 }
 
+// With the off-screen switch set the figure walks on past the outer places and never falls.
+TEST_F(ZoSidestepFutariTest, OffScreenModeNeverFalls) {
+  Play("sidestep_dolvani");
+  Frames(5);
+  for (int i = 0; i < 3; ++i) {
+    Left1();
+    Frames(40);
+  }
+  EXPECT_EQ(Pose("sidestep_01")->LocalPosition().x, -165.0f);
+  EXPECT_EQ(ZoCommandManager::ToInt(Manager()->GetVariable("landed")), 0);
+}
+
 // Each fall ends the stage at once, told by the fall's whistle.
 struct EndingCase {
   ReplayCase play;
