@@ -266,6 +266,14 @@ clip se_sit synth 0.14 noise bandpass 700 600 fade q 0.01 0.14 0.1 : synth 0.06 
 # A springy hop: a quick rising boing (the barrel stage's jump).
 clip se_jump synth 0.2 sine 250-750 fade q 0.005 0.2 0.06
 
+## Added for rooftop
+# A side-step out onto the ledge: a soft shoe scuff.
+clip se_step1 synth 0.1 pinknoise bandpass 1100 800 fade q 0.005 0.1 0.08
+# A side-step back to the middle: a lighter, higher tap.
+clip se_step2 synth 0.07 pinknoise bandpass 2200 1000 fade q 0.003 0.07 0.05
+# Slipping off the ledge: a long falling whistle.
+clip se_fall synth 0.7 sine 1400-200 fade q 0.01 0.7 0.2
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
