@@ -266,6 +266,12 @@ clip se_sit synth 0.14 noise bandpass 700 600 fade q 0.01 0.14 0.1 : synth 0.06 
 # A springy hop: a quick rising boing (the barrel stage's jump).
 clip se_jump synth 0.2 sine 250-750 fade q 0.005 0.2 0.06
 
+## Added for skydock
+# Two robot parts locking together: a heavy clunk and a bright latch.
+clip se_docking_succeed synth 0.12 square 160-90 lowpass 1800 fade q 0.002 0.12 0.08 : synth 0.12 sine 1320 fade q 0.002 0.12 0.1
+# Head and legs crashing with nothing between them: a falling metal clang.
+clip se_docking_miss synth 0.5 square 420-70 lowpass 2400 tremolo 24 50 fade q 0.002 0.5 0.42
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
