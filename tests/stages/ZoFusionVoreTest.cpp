@@ -80,4 +80,20 @@ TEST_F(ZoFusionVoreInProcess, MissingPartIsLoggedOnceAndSkipped) {
   EXPECT_EQ(Var("result"), 0);
 }
 
+// The timer stopped before its seven seconds: head and legs stay where they are and never crash.
+TEST_F(ZoFusionVoreInProcess, TimerStoppedEarlyLeavesHeadAndLegs) {
+  Play("0216");
+  Frames(5);
+  Call("robot", "ChangeStateFusionArms");
+  eng::Object* head = Find("head");
+  eng::Object* legs = Find("legs");
+  ASSERT_TRUE(head && legs);
+  const float headY = head->LocalPosition().y;
+  const float legsY = legs->LocalPosition().y;
+  Frames(700);
+  EXPECT_EQ(head->LocalPosition().y, headY);
+  EXPECT_EQ(legs->LocalPosition().y, legsY);
+  EXPECT_EQ(CountStartingWith("I audio play one shot:se_docking_miss"), 0);
+}
+
 }  // namespace
