@@ -274,6 +274,12 @@ clip se_step2 synth 0.07 pinknoise bandpass 2200 1000 fade q 0.003 0.07 0.05
 # Slipping off the ledge: a long falling whistle.
 clip se_fall synth 0.7 sine 1400-200 fade q 0.01 0.7 0.2
 
+## Added for skydock
+# Two robot parts locking together: a heavy clunk and a bright latch.
+clip se_docking_succeed synth 0.12 square 160-90 lowpass 1800 fade q 0.002 0.12 0.08 : synth 0.12 sine 1320 fade q 0.002 0.12 0.1
+# Head and legs crashing with nothing between them: a falling metal clang.
+clip se_docking_miss synth 0.5 square 420-70 lowpass 2400 tremolo 24 50 fade q 0.002 0.5 0.42
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"
