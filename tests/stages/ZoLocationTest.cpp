@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/World.h"
+#include "input/Q_InGamebtnController.h"
+#include "presentation/ZoSpriteAnimation.h"
 #include "script/ZoCommandManager.h"
 #include "script/runner/ZoGameEngine.h"
 #include "stages/ZoLocation.h"
@@ -51,9 +53,9 @@ class TrainGame {
       : mGame("ZoScenePlayScript", script, {FIXTURES}, 1) {
     EXPECT_TRUE(mGame.Ok());
   }
-  void Steps(int n) {
+  void Steps(int n, eng::Vec3 stick = {}) {
     for (int i = 0; i < n; ++i) {
-      mGame.Frame([] {});
+      mGame.Frame([stick] { Q_InGamebtnController::Q_Input = stick; });
       const std::vector<std::string> lines = mGame.NewLogLines();
       mLines.insert(mLines.end(), lines.begin(), lines.end());
     }
@@ -119,6 +121,29 @@ TEST(ZoLocationTest, OnFinishJudgesByTheRunnersGameMode) {
     EXPECT_EQ(manager->GetVariable("secret"), c.secret);
   }
   engine->GameMode = ZoConst::GameMode::Pelmora;
+}
+
+// A figure's own animation records: walking loops the record in use, standing stops it, each figure alike.
+TEST(ZoLocationTest, WalkingLoopsTheCurrentRecordAndStandingStopsIt) {
+  TrainGame game;
+  auto anim = [](const char* name) {
+    eng::Object* o = eng::World::Get().Find(name);
+    return o ? o->GetComponent<ZoSpriteAnimation>() : nullptr;
+  };
+  game.Steps(10);
+  ZoSpriteAnimation* a1 = anim("vore1");
+  ZoSpriteAnimation* a2 = anim("vore2");
+  ASSERT_NE(a1, nullptr);
+  ASSERT_NE(a2, nullptr);
+  using Loop = ZoSpriteAnimation::AnimLoop;
+  EXPECT_EQ(a1->Animations[0].Loop, Loop::None);
+  game.Steps(5, {1, 0, 0});  // both follow the shared pad until player 2 presses a key
+  for (ZoSpriteAnimation* a : {a1, a2}) {
+    EXPECT_EQ(a->AnimationIndex, 5);
+    EXPECT_EQ(a->Animations[5].Loop, Loop::Loop);
+  }
+  game.Steps(1);
+  EXPECT_EQ(a1->Animations[5].Loop, Loop::None);
 }
 
 TEST(ZoLocationTest, ADestroyedPassengerInsideCountsAsOffAndTheDoorsStillClose) {
