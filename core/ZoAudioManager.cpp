@@ -78,6 +78,12 @@ void ZoAudioManager::StopAll() {
   }
 }
 
+bool ZoAudioManager::IsOneShotSounding(const std::string& name) const {
+  for (eng::AudioSource* src : GetObject()->GetComponents<eng::AudioSource>())
+    if (src->Clip && src->Clip->name == name && src->IsPlaying()) return true;
+  return false;
+}
+
 void ZoAudioManager::SetMasterVolume(float v) {
   mMasterVolume = v;
   for (auto& e : mAudioElements)

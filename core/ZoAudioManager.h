@@ -36,6 +36,8 @@ class ZoAudioManager : public SingletonBehaviour<ZoAudioManager> {
   void Stop(float fadetime);
   // Stops both channels at once and cuts every one-shot still sounding.
   void StopAll();
+  // Whether a one-shot of the clip with that name is still sounding.
+  bool IsOneShotSounding(const std::string& name) const;
 
   float MasterVolume() const { return mMasterVolume; }
   // Stores the master volume and sets each channel's volume to it.

@@ -103,6 +103,12 @@ void ZoSpriteAnimation::UpdateFrame() {
   mOldFrame = mFrame;
 }
 
+void ZoSpriteAnimation::SetCurrentLoop(AnimLoop loop) {
+  if (AnimationIndex < 0 || AnimationIndex >= static_cast<int>(Animations.size())) return;
+  Animations[static_cast<size_t>(AnimationIndex)].Loop = loop;
+  if (mAnimValid && mIndex == AnimationIndex) mAnimInfo.Loop = loop;
+}
+
 void ZoSpriteAnimation::SetFrame(int value) {
   mFrame = value;
   mAnimRunning = true;

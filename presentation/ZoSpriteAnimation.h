@@ -37,6 +37,8 @@ class ZoSpriteAnimation : public eng::Component {
   // Sets the frame, wrapping past EndFrame by the animation's loop rule; running again.
   void SetFrame(int value);
   void Restart();
+  // Sets the loop rule of the current animation record, taking effect from this frame on.
+  void SetCurrentLoop(AnimLoop loop);
   bool AnimRunning() const { return mAnimRunning; }
   int FrameCount() const;
   bool HasFrameInfo() const { return !Frames.empty(); }

@@ -280,6 +280,16 @@ clip se_docking_succeed synth 0.12 square 160-90 lowpass 1800 fade q 0.002 0.12 
 # Head and legs crashing with nothing between them: a falling metal clang.
 clip se_docking_miss synth 0.5 square 420-70 lowpass 2400 tremolo 24 50 fade q 0.002 0.5 0.42
 
+## Added for station
+# A train rolling in: a low rumble with a brake squeal on top, fading away.
+clip se_trainarrive synth 2.2 brownnoise lowpass 400 tremolo 6 40 fade q 0.3 2.2 0.8 : synth 0.8 sine 2200-1900 fade q 0.1 0.8 0.4
+# Train doors sliding: a short hiss of air.
+clip se_dooropen2 synth 0.45 pinknoise bandpass 2500 1500 fade q 0.02 0.45 0.25
+# A bump or doors banging on someone: a quick dull thud.
+clip se_doortrapped synth 0.18 sine 160-60 synth 0.18 brownnoise mix fade q 0.002 0.18 0.12
+# A shoe step on the platform.
+clip se_move1 synth 0.12 noise bandpass 900 500 fade q 0.005 0.12 0.08
+
 [ ${#made[@]} -gt 0 ] || { echo "no such clip: ${only[*]}" >&2; exit 1; }
 for f in "${made[@]}"; do level "$f"; done
 ls -l "${made[@]}"

@@ -134,3 +134,16 @@ TEST_F(ZoAudioManagerTest, OneClipSoundsWithAtMostItsVoiceCap) {
 }
 
 }  // namespace
+
+TEST_F(ZoAudioManagerTest, OneShotSoundsByClipNameUntilItEnds) {
+  const float length = mAudio->GetAudioClip("se_ok")->length;
+  EXPECT_FALSE(mAudio->IsOneShotSounding("se_ok"));
+  mAudio->Play("bgm_title", true);  // a channel's clip is no one-shot
+  mRunner->Step();
+  EXPECT_FALSE(mAudio->IsOneShotSounding("bgm_title"));
+  mAudio->PlayOneShot("se_ok");
+  EXPECT_TRUE(mAudio->IsOneShotSounding("se_ok"));
+  EXPECT_FALSE(mAudio->IsOneShotSounding("se_o"));
+  Seconds(length + 2.0f / 60);
+  EXPECT_FALSE(mAudio->IsOneShotSounding("se_ok"));
+}

@@ -150,6 +150,22 @@ TEST_F(SharedPlaneSpriteTest, FrameAssignmentWrapsByTheLoopRule) {
   EXPECT_TRUE(once->AnimRunning());
 }
 
+TEST_F(SharedPlaneSpriteTest, CurrentLoopRuleChangesTheRecordInUseAtOnce) {
+  auto* a = MakeAnimation(10, {{0, 2, 0.1f, Loop::Loop}, {3, 5, 0.1f, Loop::Loop}});
+  ZoScriptTime::DeltaTime = 0.15f;
+  Frame(a);
+  a->SetCurrentLoop(Loop::None);  // the record playing stops at its end without a new index
+  EXPECT_EQ(a->Animations[0].Loop, Loop::None);
+  EXPECT_EQ(a->Animations[1].Loop, Loop::Loop);
+  ZoScriptTime::DeltaTime = 0.35f;
+  Frame(a);
+  EXPECT_EQ(a->Frame(), 2);
+  EXPECT_FALSE(a->AnimRunning());
+  a->AnimationIndex = 7;  // out of range: nothing to change
+  a->SetCurrentLoop(Loop::Loop);
+  EXPECT_EQ(a->Animations[0].Loop, Loop::None);
+}
+
 TEST_F(SharedPlaneSpriteTest, WithoutAnimationsEachIndexIsAStillFrame) {
   auto* a = MakeAnimation(5, {}, 3);
   ZoScriptTime::DeltaTime = 0.5f;
