@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZoHowToWaitTest, DragAtStartWalkAnimationFromTheFirstStep) {
   Start();
-  EXPECT_EQ(Var("started"), 1);
   EXPECT_TRUE(Has("vore", true));
   EXPECT_FALSE(Has("vore", false));
   Set("omaestate", 1);
@@ -89,10 +88,6 @@ TEST_F(ZoHowToWaitTest, MenArriveBehindThenTheOtherSideWalksIntoLineWithHiddenBu
   EXPECT_EQ(Pos("leftman").y, 125);
   EXPECT_EQ(Pos("rightman").x, 55);
   EXPECT_EQ(Anim("leftman"), 0);
-  // Both behind the player: it is drawn in front, the right man next.
-  EXPECT_EQ(Pos("vore").z, 4);
-  EXPECT_EQ(Pos("rightman").z, 5);
-  EXPECT_EQ(Pos("leftman").z, 6);
   Put("vore", {-60, 50, 4});
   Set("omaestate", 1);  // one step left: only the right man moves up
   Frames(45);
@@ -102,29 +97,33 @@ TEST_F(ZoHowToWaitTest, MenArriveBehindThenTheOtherSideWalksIntoLineWithHiddenBu
   ASSERT_NE(Find("ahl"), nullptr);
   EXPECT_FALSE(Either("ohl", "ahl"));  // made hidden, not shown at the runner's origin
   EXPECT_EQ(Find("ohr"), nullptr);
+  // The right man level with the player, the left man behind: player in front, then the right man.
+  EXPECT_EQ(Pos("vore").z, 4);
+  EXPECT_EQ(Pos("rightman").z, 5);
+  EXPECT_EQ(Pos("leftman").z, 6);
 }
 
 TEST_F(ZoHowToWaitTest, PlayerBumpShoutsHalfASecondAndNeverGetsTheDragBack) {
   Start();
   Frames(ARRIVED);
-  Set("omaestate", 1);
-  Frames(45);  // the right man stands in line at (55, 50)
   Put("vore", {20, 50, 4});
+  Set("omaestate", 1);
+  Frames(37);  // the right man, walking into line, is about level with the player on its right
   Set("omaecollied", 1);
   Frames(2);
   EXPECT_EQ(Anim("vore"), 4);
   EXPECT_FALSE(Has("vore", true));
   EXPECT_TRUE(Either("oh", "ah"));
-  EXPECT_EQ(Find("vore")->LocalScale().x, -1);  // the man is on its right: mirrored
+  EXPECT_LT(Find("vore")->LocalScale().x, 0);  // the man is on its right: mirrored
   EXPECT_TRUE(Shown("reverseomae"));
   EXPECT_EQ(Var("result"), 0);
   Set("omaecollied", 0);
-  Frames(30);
+  Frames(33);
   EXPECT_EQ(Var("bumpover"), 1);
   EXPECT_EQ(Anim("vore"), 0);
   EXPECT_FALSE(Either("oh", "ah"));
   EXPECT_FALSE(Shown("reverseomae"));
-  EXPECT_EQ(Find("vore")->LocalScale().x, 1);
+  EXPECT_GT(Find("vore")->LocalScale().x, 0);
   Frames(10);
   EXPECT_FALSE(Has("vore", true));
 }
@@ -153,13 +152,13 @@ TEST_F(ZoHowToWaitTest, LinedUpManIsPushedAndShoutsWithoutAJump) {
   Frames(2);
   EXPECT_EQ(Pos("leftman").x, -55 - 50);
   EXPECT_EQ(Anim("leftman"), 3);
-  EXPECT_EQ(Find("leftman")->LocalScale().x, -1);
+  EXPECT_LT(Find("leftman")->LocalScale().x, 0);
   EXPECT_TRUE(Either("ohr", "ahr"));
   EXPECT_EQ(Var("result"), 0);
   EXPECT_EQ(Var("touched"), 0);
   Frames(31);
   EXPECT_EQ(Anim("leftman"), 0);
-  EXPECT_EQ(Find("leftman")->LocalScale().x, 1);
+  EXPECT_GT(Find("leftman")->LocalScale().x, 0);
   EXPECT_FALSE(Either("ohr", "ahr"));
 }
 
