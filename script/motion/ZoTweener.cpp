@@ -36,17 +36,25 @@ float ZoTweener::GetTweenRate() const {
   return p;
 }
 
+namespace {
+// The end value itself at the end: a + (b - a) * 1 can miss b by a rounding step.
+template <class T>
+T Between(T a, T b, float r) {
+  return r >= 1 ? b : T::LerpUnclamped(a, b, r);
+}
+}  // namespace
+
 void ZoTweener::UpdateGeometry(float rate) {
   eng::Object& o = Obj();
   const float r = eng::Clamp01(rate);
   if (UseFlag & UsePosition) {
-    eng::Vec3 v = eng::Vec3::LerpUnclamped(StartPosition, EndPosition, r);
+    eng::Vec3 v = Between(StartPosition, EndPosition, r);
     if (IgnoreZ) v.z = o.LocalPosition().z;
     o.SetLocalPosition(v);
   }
-  if (UseFlag & UseScale) o.SetLocalScale(eng::Vec3::LerpUnclamped(StartScale, EndScale, r));
-  if (UseFlag & UseRotation) o.SetLocalEuler(eng::Vec3::LerpUnclamped(StartRotation, EndRotation, r));
-  if (UseFlag & UseColor) SpriteUtil::SetVerticesColor(&o, eng::Color::LerpUnclamped(StartColor, EndColor, r));
+  if (UseFlag & UseScale) o.SetLocalScale(Between(StartScale, EndScale, r));
+  if (UseFlag & UseRotation) o.SetLocalEuler(Between(StartRotation, EndRotation, r));
+  if (UseFlag & UseColor) SpriteUtil::SetVerticesColor(&o, Between(StartColor, EndColor, r));
   if (UseFlag & UsePers) {
     // Acts on the values of this moment: without the position and scale channels it compounds per frame.
     const float z = StartPersZ + (EndPersZ - StartPersZ) * r;

@@ -37,6 +37,16 @@ TEST_F(MotionTest, MoveExAddsOffsetOverOneSecondOfScriptTime) {
   EXPECT_EQ(Find("a")->GetComponent<ZoTweener>(), nullptr);
 }
 
+TEST_F(MotionTest, TweenEndsExactlyOnItsEndValue) {
+  // 50.3 + (7.7 - 50.3) * 1 rounds to 7.7000008 in floats.
+  Start(Running("<useEmpty id=\"a\"/><setPos id=\"a\" pos=\"50.3,-17.9,0\"/>"
+               "<beginMove id=\"a\" to=\"7.7,0.3,0\" duration=\"6\"/>"),
+        0.25f);
+  const eng::Vec3 end = Track(4).back();
+  EXPECT_EQ(end.x, 7.7f);
+  EXPECT_EQ(end.y, 0.3f);
+}
+
 TEST_F(MotionTest, MoveChannelsAtOnceWithoutDuration) {
   Start(Running("<useEmpty id=\"a\"/><beginMoveEx id=\"a\" pos=\"1,2,3\" scale=\"2,2,2\" rot=\"0,0,90\"/>"
                "<beginMove id=\"a\" to=\"4,5,6\" ignorez=\"false\"/>"));
