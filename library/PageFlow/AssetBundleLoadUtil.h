@@ -21,7 +21,8 @@ class AssetBundleLoadUtil {
  public:
   template <class T>
   using OnLoad = std::function<void(std::shared_ptr<T>)>;
-  using OnComplete = std::function<void(AssetBundle*)>;
+  // The bundle, shared: a holder keeps a released bundle readable (not alive, empty), never dangling.
+  using OnComplete = std::function<void(std::shared_ptr<AssetBundle>)>;
   using Names = std::vector<std::string>;
   using Routine = Utility::Routine;
 
@@ -117,10 +118,10 @@ void AssetBundleLoadUtil::LoadSimpleAssetBundle(const std::string& bundleName, O
   if (!isUnload) Map(path, bundle);
   if (isLoadAsset) {
     TakeAssets<T>(*bundle, onLoadCallback, targetSubAssetNames);
-    if (onCompleteCallback) onCompleteCallback(bundle.get());
+    if (onCompleteCallback) onCompleteCallback(bundle);
     if (isUnload) ReleaseNextFrame({bundle});
   } else if (onCompleteCallback) {
-    onCompleteCallback(bundle.get());
+    onCompleteCallback(bundle);
   }
 }
 
@@ -136,7 +137,7 @@ void AssetBundleLoadUtil::LoadAssetBundle(const std::string& bundleName, OnLoad<
   std::vector<std::shared_ptr<AssetBundle>> deps;
   const Names none;
   for (const std::string& d : Dependencies(bundleName))
-    LoadSimpleAssetBundle<T>(d, nullptr, [&deps, d](AssetBundle* b) {
+    LoadSimpleAssetBundle<T>(d, nullptr, [&deps, d](std::shared_ptr<AssetBundle> b) {
       if (b) deps.push_back(sMap[FullPath(d)]);
     }, false, false, logging, &none);
   LoadSimpleAssetBundle<T>(bundleName, std::move(onLoadCallback), std::move(onCompleteCallback), isUnload, true,
@@ -180,13 +181,13 @@ Utility::Routine AssetBundleLoadUtil::LoadSimpleAssetBundleAsync(std::string bun
         if (onLoadCallback) onLoadCallback(t);
       }
     }
-    if (onCompleteCallback) onCompleteCallback(bundle.get());
+    if (onCompleteCallback) onCompleteCallback(bundle);
     if (isUnload) {
       co_await Routine::NextFrame();
       ReleaseIfUnmapped(bundle);
     }
   } else if (onCompleteCallback) {
-    onCompleteCallback(bundle.get());
+    onCompleteCallback(bundle);
   }
 }
 
@@ -203,7 +204,7 @@ Utility::Routine AssetBundleLoadUtil::LoadAssetBundleAsync(std::string bundleNam
   auto none = std::make_shared<const Names>();
   const std::vector<std::string> names = Dependencies(bundleName);
   for (const std::string& d : names) {
-    OnComplete keep = [deps, d](AssetBundle* b) {
+    OnComplete keep = [deps, d](std::shared_ptr<AssetBundle> b) {
       if (b) deps->push_back(sMap[FullPath(d)]);
     };
     Routine dep = LoadSimpleAssetBundleAsync<T>(d, nullptr, std::move(keep), false, false, logging, none);

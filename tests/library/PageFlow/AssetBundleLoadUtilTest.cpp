@@ -47,10 +47,10 @@ class AssetBundleLoadUtilTest : public ::testing::Test {
 TEST_F(AssetBundleLoadUtilTest, DependenciesLoadFirstAndAreKeptWithoutTheirAssets) {
   ASSERT_TRUE(AssetBundleLoadUtil::HasManifest());
   std::vector<std::string> seen;
-  AssetBundle* done = nullptr;
+  std::shared_ptr<AssetBundle> done;
   AssetBundleLoadUtil::LoadAssetBundle<eng::Template>(
       "Chars", [&seen](std::shared_ptr<eng::Template> t) { seen.push_back(t ? t->root.value("name", "") : "null"); },
-      [&done](AssetBundle* b) { done = b; }, false, true, nullptr);
+      [&done](std::shared_ptr<AssetBundle> b) { done = b; }, false, true, nullptr);
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"Crate", "null", "null"}));  // its own assets only, non-templates as null
   EXPECT_TRUE(AssetBundleLoadUtil::IsMapped(Path("base")));
@@ -73,9 +73,9 @@ TEST_F(AssetBundleLoadUtilTest, NamedLoadsGiveOnlyPartsOfTheType) {
 
 TEST_F(AssetBundleLoadUtilTest, AnUnloadingLoadReleasesItsBundleAFrameLaterAndKeepsItsAssets) {
   std::shared_ptr<eng::TextAsset> note;
-  AssetBundle* bundle = nullptr;
+  std::shared_ptr<AssetBundle> bundle;  // held past the release: it must read as released, not dangle
   AssetBundleLoadUtil::LoadAssetBundle<eng::TextAsset>("chars", [&note](auto t) { if (t) note = t; },
-                                                       [&bundle](AssetBundle* b) { bundle = b; }, true, true, nullptr);
+                                                       [&bundle](std::shared_ptr<AssetBundle> b) { bundle = b; }, true, true, nullptr);
   ASSERT_TRUE(bundle && note);
   EXPECT_FALSE(AssetBundleLoadUtil::IsMapped(Path("chars")));
   EXPECT_TRUE(bundle->Alive());
@@ -100,7 +100,7 @@ TEST_F(AssetBundleLoadUtilTest, MissingRefusedAndUninitialisedLoadsReportNull) {
     SCOPED_TRACE(c.name);
     eng::Log::Clear();
     bool called = false;
-    AssetBundleLoadUtil::LoadAssetBundle<eng::Template>(c.name, nullptr, [&called](AssetBundle* b) {
+    AssetBundleLoadUtil::LoadAssetBundle<eng::Template>(c.name, nullptr, [&called](std::shared_ptr<AssetBundle> b) {
       called = true;
       EXPECT_EQ(b, nullptr);
     }, false, true, nullptr);
@@ -119,7 +119,7 @@ TEST_F(AssetBundleLoadUtilTest, TheRoutineFormLoadsOneRequestAFrame) {
   bool completed = false;
   Routine::Start(*host, AssetBundleLoadUtil::LoadAssetBundleAsync<eng::Template>(
                             "chars", [&seen](auto t) { seen.push_back(t ? "template" : "null"); },
-                            [&completed](AssetBundle* b) { completed = b != nullptr; }, false, true));
+                            [&completed](std::shared_ptr<AssetBundle> b) { completed = b != nullptr; }, false, true));
   EXPECT_FALSE(completed);
   for (int i = 0; i < 10 && !completed; ++i) runner.Step();
   EXPECT_TRUE(completed);
