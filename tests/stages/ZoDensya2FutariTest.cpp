@@ -146,7 +146,8 @@ TEST_F(ZoDensya2FutariTest, MissingPlayerIsLoggedOnceAndTheStageIdles) {
 // Player 2's drag follows player 2's own arrow keys once they have pressed one; player 1 stays put.
 TEST_F(ZoDensya2FutariTest, PlayerTwoDragFollowsTheirOwnStick) {
   Play("0219");
-  while (Manager()->FramePosition() < 70) Frame();
+  for (int i = 0; i < 200 && Manager()->FramePosition() < 70; ++i) Frame();
+  ASSERT_GE(Manager()->FramePosition(), 70);
   const float x1 = Find("vore1")->Position().x, x2 = Find("vore2")->Position().x;
   const eng::Key right = eng::Input::KeyFromName("Right");
   Frame([right] { eng::Input::KeyDown(right); });
