@@ -28,11 +28,17 @@ TEST_P(ZoMesenSisenReplay, ReplayGivesOutcome) {
   EXPECT_EQ(out.secret, c.secret) << out.log;
 }
 
-// 3000: between three and seven seconds on the hat. The pair: player 1 looks away all along, player 2 stares alone and fails both.
+// 3000: between three and seven seconds on the hat. The pair: player 1 looks away all along while player 2
+// stares alone, which fails both; and once player 2 has keys of their own, player 1's second Space press
+// does not count as player 2's button, as it does on a shared pad.
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ZoMesenSisenReplay,
     ::testing::Values(ReplayCase{"SoloLooksInBetween", "0038", "ZoMesenSisen_between.txt", "2", "0"},
-                      ReplayCase{"PairOnePlayerStaresAlone", "0217", "ZoMesenSisenFutari_one_stares.txt", "2", "0"}),
+                      ReplayCase{"PairOnePlayerStaresAlone", "0217", "ZoMesenSisenFutari_one_stares.txt", "2", "0"},
+                      ReplayCase{"PairPlayer1sButtonIsNotPlayer2s", "0217", "ZoMesenSisenFutari_one_pair_of_glasses.txt",
+                                 "1", "0"},
+                      ReplayCase{"PairSharedPadGivesPlayer2TheSecondPress", "0217",
+                                 "ZoMesenSisenFutari_shared_glasses.txt", "1", "1"}),
     stagetest::CaseName);
 
 // The pull and the timing, in a world of their own (no runner: the judging does nothing).
