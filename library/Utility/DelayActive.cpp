@@ -14,7 +14,15 @@ Routine WakeUp(eng::Ref<DelayActive> da) {
   if (!d) co_return;
   d->disabledFlg = true;
   co_await Routine::Seconds(d->delayTime);
-  if (DelayActive* now = da.Get(); now && !now->Obj().Doomed()) now->Obj().SetActive(true);
+  DelayActive* now = da.Get();
+  if (!now || now->Obj().Doomed()) co_return;
+  if (now->disabledFlg && now->Obj().ActiveSelf()) {
+    // The delay ended before the end of the frame that would hide the object: it stays shown.
+    now->disabledFlg = false;
+    now->enabledFlg = false;
+    co_return;
+  }
+  now->Obj().SetActive(true);
 }
 
 Routine HideLater(eng::Object* self, float seconds) {
@@ -70,7 +78,7 @@ void DelayActive::OnLateFrame() {
 
 void DelayInActive::OnActivate() {
   if (enabledFlg) return;
-  Routine::Start(*this, HideLater(&Obj(), delayTime));
+  mHide = Routine::Start(*this, HideLater(&Obj(), delayTime));
   enabledFlg = true;
 }
 

@@ -5,6 +5,7 @@
 // shows it again after the delay (an inactive object runs no routines). Without a base (or with an
 // inactive one) it warns and stays shown. A base deactivated in mid-delay drops its waits: the object
 // stays hidden, and its next activation shows it at once (that activation counts as the delayed one).
+// A delay that ends before the frame does (0, say) leaves the object shown.
 // DelayInActive: hides its object `delayTime` seconds after each activation, once per activation.
 // DelayDestroy: destroys its object `delayTime` seconds after its first update (inactive or not by then).
 #pragma once
@@ -51,7 +52,14 @@ class DelayInActive : public eng::Component {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override { enabledFlg = false; }
+  // The hide of this activation goes with it, even when the object comes back before the wait is looked at.
+  void OnDeactivate() override {
+    enabledFlg = false;
+    mHide.Stop();
+  }
+
+ private:
+  RoutineHandle mHide;
 };
 
 class DelayDestroy : public eng::Component {

@@ -1,5 +1,6 @@
 #include "library/Utility/InfiniteScroll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,13 +94,35 @@ void InfiniteScroll::OnFrame() {
   const float scale = ItemScale();
   if (!(scale > 0) || m_itemList.empty()) return;
   const int count = static_cast<int>(m_itemList.size());
+  const double pos = AnchoredPosition();
+  if (!std::isfinite(pos)) return;
+  // A jump over more items than are live: the items in between would be recycled again at once, so the
+  // surplus steps are skipped in one go and only the last count + 1 are made (every live item still
+  // reports its final index). A distance of more than MAX_SKIPPED_STEPS items is left alone.
+  constexpr double MAX_SKIPPED_STEPS = 1e8;
+  const double ahead = std::ceil((m_diffPreFramePosition - pos) / scale - 2.0);
+  const double behind = std::ceil((pos - m_diffPreFramePosition) / scale);
+  for (const bool forward : {true, false}) {
+    const double skip = (forward ? ahead : behind) - count - 1;
+    if (skip <= 0) continue;
+    if (skip > MAX_SKIPPED_STEPS) return;
+    const int n = static_cast<int>(skip);
+    if (forward) {
+      std::rotate(m_itemList.begin(), m_itemList.begin() + n % count, m_itemList.end());
+      m_currentItemNo += n;
+      m_diffPreFramePosition = static_cast<float>(m_diffPreFramePosition - static_cast<double>(n) * scale);
+    } else {
+      std::rotate(m_itemList.rbegin(), m_itemList.rbegin() + n % count, m_itemList.rend());
+      m_currentItemNo -= n;
+      m_diffPreFramePosition = static_cast<float>(m_diffPreFramePosition + static_cast<double>(n) * scale);
+    }
+  }
   // A threshold too large for one item's step to change it would loop for ever: stop there.
   const auto step = [this](float by) {
     const float before = m_diffPreFramePosition;
     m_diffPreFramePosition += by;
     return m_diffPreFramePosition != before;
   };
-  if (!std::isfinite(AnchoredPosition())) return;
   while (AnchoredPosition() - m_diffPreFramePosition < -2 * scale) {
     if (!step(-scale)) return;
     const eng::ObjectHandle h = m_itemList.front();
