@@ -22,6 +22,7 @@ Routine WakeUp(eng::Ref<DelayActive> da) {
     now->enabledFlg = false;
     co_return;
   }
+  now->disabledFlg = false;  // hidden already, or never shown (started on an inactive object)
   now->Obj().SetActive(true);
 }
 

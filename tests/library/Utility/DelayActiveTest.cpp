@@ -77,6 +77,21 @@ TEST_F(DelayActiveTest, ADelayEndingWithinTheFrameLeavesTheObjectShown) {
   EXPECT_FALSE(o->GetComponent<DelayActive>()->enabledFlg);
 }
 
+TEST_F(DelayActiveTest, PlayDelayActiveOnAHiddenObjectShowsItAfterTheDelayForGood) {
+  eng::World::Get().CreateObject("base")->AddComponent<DelayActiveBase>();
+  eng::Object* o = Delayed(0.25f);
+  Steps(30);
+  ASSERT_TRUE(o->ActiveSelf());
+  o->SetActive(false);
+  o->GetComponent<DelayActive>()->PlayDelayActive();
+  Steps(10);
+  EXPECT_FALSE(o->ActiveSelf());
+  Steps(10);
+  EXPECT_TRUE(o->ActiveSelf());
+  Steps(5);
+  EXPECT_TRUE(o->ActiveSelf());  // not hidden again at the end of the frame it came back in
+}
+
 TEST_F(DelayActiveTest, WithoutABaseTheObjectIsShownAtOnceWithAWarning) {
   eng::Object* o = Delayed(1.0f);
   Steps(2);
