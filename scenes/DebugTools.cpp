@@ -191,7 +191,8 @@ bool FpsDisp::Advance(float deltaTime, float timeScale) {
   if (deltaTime > 0) accum += timeScale / deltaTime;
   ++frames;
   if (timeleft > 0) return false;
-  mShown = std::to_string(frames > 0 ? static_cast<int>(accum / static_cast<float>(frames)) : 0);
+  // A hair over the mean, so a steady 1/30 s (not exact in float) still shows 30.
+  mShown = std::to_string(frames > 0 ? static_cast<int>(accum / static_cast<float>(frames) + 0.001f) : 0);
   timeleft = update_int;
   accum = 0;
   frames = 0;
