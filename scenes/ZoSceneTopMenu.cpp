@@ -14,6 +14,7 @@ namespace {
 constexpr float ENTER_WAIT = 0.3f;        // seconds
 constexpr float MAIN_MUSIC_FADE = 3.0f;   // seconds
 constexpr float MAIN_SCREEN_FADE = 1.0f;  // seconds
+// textcheck: 20000, 20022, 20027
 constexpr int ENTRY_TEXT_IDS[ZoSceneTopMenu::ENTRY_COUNT] = {20000, 20022, 20027};
 
 void PlaySound(const char* name) {
