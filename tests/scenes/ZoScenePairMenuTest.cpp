@@ -70,3 +70,51 @@ TEST_F(ZoScenePairMenuTest, SpaceReleaseShowsTheKeyboardAndTheNextSpacePlaysTheP
 
 }  // namespace
 }  // namespace scenetest
+
+#include "input/ZoPadManager.h"
+#include "scenes/ZoSceneMainMenu.h"
+#include "scenes/ZoScenePairMenu.h"
+#include "tests/scenes/RunInProcess.h"
+
+namespace scenetest {
+namespace {
+
+using ZoScenePairMenuFlagsTest = InProcessTest;
+
+TEST_F(ZoScenePairMenuFlagsTest, PairingFlagsOnBothWaysOut) {
+  struct Case {
+    std::string replay;
+    ZoScenePairMenu::Result result;
+    bool keyboardSplit;
+  };
+  const Case cases[] = {
+      {At(PAIRING, "tap Esc"), ZoScenePairMenu::Result::Return, false},
+      {SpaceKey(PAIRING), ZoScenePairMenu::Result::InputKeyboard, true},
+  };
+  for (const Case& c : cases) {
+    Boot("ZoScenePairMenu", 0, {}, c.replay);
+    ZoPadManager* pad = ZoPadManager::Instance();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pad->IsPairMenuScene; }, PAIRING)) << "the routine waits for a second player";
+    ZoScenePairMenu* menu = eng::World::Get().FindComponent<ZoScenePairMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return menu->SceneResult() != ZoScenePairMenu::Result::None; }, PAIRING));
+    EXPECT_EQ(menu->SceneResult(), c.result);
+    Steps(2);
+    EXPECT_FALSE(pad->IsPairMenuScene);
+    EXPECT_EQ(pad->IsKeyboardSplit, c.keyboardSplit);
+    if (c.keyboardSplit) {
+      ASSERT_TRUE(StepUntil([&] { return menu->mKeyboardImage.Get()->ActiveSelf(); }, 200));
+      EXPECT_FALSE(menu->mNavi.Get()->ActiveSelf());
+    } else {
+      // The main menu starts and clears the split again.
+      ASSERT_TRUE(StepUntil([] { return eng::World::Get().FindComponent<ZoSceneMainMenu>() != nullptr; }, 200));
+      EXPECT_FALSE(pad->IsKeyboardSplit);
+    }
+    mRunner.reset();
+    pad = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace scenetest
