@@ -75,7 +75,8 @@ int ZoScenePairMenu::StateMain() {
         for (;;) {
           pad = ZoPadManager::Instance();
           if (pad && pad->IsController1p && pad->IsController2p) break;
-          if (SpaceReleased()) {
+          // A release in the frame of the back key changes nothing: the scene is on its way out.
+          if (SpaceReleased() && self->mSceneResult != Result::Return) {
             if (pad) {
               pad->IsKeyboardSplit = true;
               pad->IsConnectedController2p = false;
