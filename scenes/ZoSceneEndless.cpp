@@ -6,7 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "input/ZoButton.h"
 #include "library/Utility/Register.h"
 #include "presentation/ScreenFader.h"
 #include "presentation/ZoSpriteNumber.h"
@@ -15,10 +14,7 @@
 #include "script/runner/ZoGameEngine.h"
 
 namespace {
-constexpr float ENTER_WAIT = 0.3f;  // seconds
 constexpr int UNIT_TEXT_ID = 20051;
-constexpr int TITLE_TEXT_ID = 20120;
-constexpr int START_TEXT_ID = 20121;
 constexpr int NEW_RECORD_TEXT_ID = 20056;
 constexpr int PAUSE_TEXT_ID = 22011;
 constexpr int PAUSE_SUBTITLE_ID = 510000;
@@ -27,8 +23,9 @@ constexpr float UNIT_GAP = 40;  // pixels right of the number's anchor
 void PlaySound(const char* name) {
   if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->PlayOneShot(name);
 }
+}  // namespace
 
-ZoSpriteNumber* ShowNumber(eng::Object* screen, int number) {
+ZoSpriteNumber* ShowEndlessScore(eng::Object* screen, int number) {
   eng::Object* o = screen ? screen->FindPath("score") : nullptr;
   ZoSpriteNumber* n = o ? o->GetComponent<ZoSpriteNumber>() : nullptr;
   if (!n) return nullptr;
@@ -38,7 +35,7 @@ ZoSpriteNumber* ShowNumber(eng::Object* screen, int number) {
 }
 
 // "ten" goes right of the number: its local x = the number's local x + its anchor + 40.
-void PlaceUnit(eng::Object* screen, const ZoSpriteNumber* number) {
+void PlaceEndlessUnit(eng::Object* screen, const ZoSpriteNumber* number) {
   eng::Object* ten = screen ? screen->FindPath("ten") : nullptr;
   if (!ten || !number) return;
   ZoUtil::SetLocalizeHorizontalText(screen, "ten", ZoText::GetTextOfHorizontalLabel(UNIT_TEXT_ID));
@@ -46,94 +43,8 @@ void PlaceUnit(eng::Object* screen, const ZoSpriteNumber* number) {
   p.x = number->Obj().LocalPosition().x + number->AnchorX() + UNIT_GAP;
   ten->SetLocalPosition(p);
 }
-}  // namespace
 
 int& EndlessBestScore() { return ZoSaveData::RecordData().ExtraScores[0]; }
-
-// ---- menu
-
-void ZoSceneEndlessMenu::OnFirstUpdate() { mNextState = State(&ZoSceneEndlessMenu::StateEnter, this); }
-
-void ZoSceneEndlessMenu::OnRemove() {
-  if (eng::Object* o = mScreenObject.Get()) eng::Destroy(o);
-}
-
-void ZoSceneEndlessMenu::StateEnter() {
-  switch (mSequence) {
-    case 0: {
-      eng::Object* screen = ScreenPrefab ? eng::World::Get().Instantiate(*ScreenPrefab) : nullptr;
-      if (!screen) eng::Log::Error("ZoSceneEndlessMenu: no menu screen template");
-      mScreenObject = screen ? screen->Handle() : eng::ObjectHandle();
-      eng::Object* start = screen ? screen->FindPath("btnStart") : nullptr;
-      mButtonStart = eng::Ref<ZoButton>(start ? start->GetComponent<ZoButton>() : nullptr);
-      if (start) ZoUtil::SetLocalizeHorizontalText(start, "label", ZoText::GetTextOfHorizontalLabel(START_TEXT_ID));
-      if (screen) ZoUtil::SetLocalizeHorizontalText(screen, "title", ZoText::GetTextOfHorizontalLabel(TITLE_TEXT_ID));
-      mScoreNumber = eng::Ref<ZoSpriteNumber>(ShowNumber(screen, EndlessBestScore()));
-      if (ZoButton* b = mButtonStart.Get()) b->SetEnabled(false);
-      PlaceUnit(screen, mScoreNumber.Get());
-      if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Play("bgm_title", true);
-      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);
-      ZoSceneUtil::FadeIn();
-      BeginWait(ENTER_WAIT);
-      mSequence = 1;
-      break;
-    }
-    case 1:
-      if (!Waiting()) mNextState = State(&ZoSceneEndlessMenu::StateMain, this);
-      break;
-  }
-}
-
-void ZoSceneEndlessMenu::StateMain() {
-  switch (mSequence) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(true);
-      if (ZoButton* b = mButtonStart.Get()) {
-        b->SetEnabled(true);
-        b->SetSelected(false);
-      }
-      mSequence = 1;
-      break;
-    case 1: {
-      ZoButton* start = mButtonStart.Get();
-      if (ZoSceneUtil::SoftKeyLeftSelected()) {
-        ZoSceneUtil::ResetSoftKeys();
-        ZoSceneUtil::EnableSoftKeys(false);
-        mResult = Result::Return;
-      } else if (start && start->Selected()) {
-        mResult = Result::BeginGame;
-      } else {
-        break;
-      }
-      PlaySound("se_ok");
-      mNextState = State(&ZoSceneEndlessMenu::StateLeave, this);
-      break;
-    }
-  }
-}
-
-void ZoSceneEndlessMenu::StateLeave() {
-  switch (mSequence) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      if (ZoButton* b = mButtonStart.Get()) b->SetEnabled(false);
-      ZoSceneUtil::FadeOut();
-      mSequence = 1;
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      if (eng::Object* o = mScreenObject.Get()) eng::Destroy(o);
-      mScreenObject = {};
-      mNextState = State();
-      {
-        const char* next = mResult == Result::BeginGame ? "ZoSceneEndless" : "ZoSceneTopMenu";
-        if (!ChangeScene(next)) eng::Log::Error(std::string("ZoSceneEndlessMenu: cannot open scene '") + next + "'");
-      }
-      break;
-  }
-}
-
-// ---- play
 
 void ZoSceneEndless::OnFirstUpdate() {
   ZoGameEngine* engine = ZoGameEngine::Create();
@@ -212,13 +123,13 @@ void ZoSceneEndless::StateNewRecord() {
       if (!screen) eng::Log::Error("ZoSceneEndless: no new-best screen template");
       mHighScore = screen ? screen->Handle() : eng::ObjectHandle();
       const int score = engine ? engine->Result() : 0;
-      mNumber = eng::Ref<ZoSpriteNumber>(ShowNumber(screen, score));
+      mNumber = eng::Ref<ZoSpriteNumber>(ShowEndlessScore(screen, score));
       if (screen) ZoUtil::SetLocalizeHorizontalText(screen, "message", ZoText::GetTextOfHorizontalLabel(NEW_RECORD_TEXT_ID));
       EndlessBestScore() = score;
       eng::Log::Info("endless new record : " + std::to_string(score));
       ZoSaveData::Instance().Save(ZoSaveData::DataKind::Record);
       PlaySound("jg_goukaku");
-      PlaceUnit(screen, mNumber.Get());
+      PlaceEndlessUnit(screen, mNumber.Get());
       mSequence = 1;
       break;
     }
@@ -249,11 +160,6 @@ void ZoSceneEndless::StateLeave() {
       if (!ChangeScene("ZoSceneEndlessMenu")) eng::Log::Error("ZoSceneEndless: cannot open scene 'ZoSceneEndlessMenu'");
       break;
   }
-}
-
-ZO_REGISTER(ZoSceneEndlessMenu) {
-  Base<ZoScene>("ZoScene");
-  Field("ScreenPrefab", &ZoSceneEndlessMenu::ScreenPrefab);
 }
 
 ZO_REGISTER(ZoSceneEndless) {

@@ -1,7 +1,7 @@
-// The older endless mode. The menu shows the best endless score (the record's first extra score, the slot
-// the extra mode's stadium wave shares: the record file has no other) and a start button; play runs the
-// endless script on a stage runner in endless mode, pauses behind the yes/no dialog, and shows a new best
-// score until the screen is touched.
+// Endless play, the older endless mode: runs the endless script on a stage runner in endless mode, pauses
+// behind the yes/no dialog, and shows a new best score until the screen is touched. The best endless score
+// is the record's first extra score, the slot the extra mode's stadium wave shares (the record file has no
+// other).
 #pragma once
 #include <memory>
 #include <string>
@@ -10,31 +10,8 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 
-class ZoButton;
 class ZoGameEngine;
 class ZoSpriteNumber;
-
-class ZoSceneEndlessMenu : public ZoScene {
- public:
-  enum class Result { None = 0, Return = 1, BeginGame = 2 };
-
-  std::shared_ptr<eng::Template> ScreenPrefab;
-
-  Result SceneResult() const { return mResult; }
-
-  void OnFirstUpdate() override;
-  void OnRemove() override;
-
- private:
-  void StateEnter();
-  void StateMain();
-  void StateLeave();
-
-  eng::ObjectHandle mScreenObject;
-  eng::Ref<ZoButton> mButtonStart;
-  eng::Ref<ZoSpriteNumber> mScoreNumber;
-  Result mResult = Result::None;
-};
 
 class ZoSceneEndless : public ZoScene {
  public:
@@ -63,3 +40,8 @@ class ZoSceneEndless : public ZoScene {
 
 // The best endless score: the record's ExtraScores[0].
 int& EndlessBestScore();
+
+// Both endless screens: the "score" number of `screen` set to `number` and redrawn (null without one), and
+// the unit label "ten" placed right of it.
+ZoSpriteNumber* ShowEndlessScore(eng::Object* screen, int number);
+void PlaceEndlessUnit(eng::Object* screen, const ZoSpriteNumber* number);
