@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/ZoSaveData.h"
+#include "engine/Audio.h"
 #include "scenes/ZoSceneEndless.h"
 #include "scenes/ZoSceneGameExtra.h"
 #include "script/runner/ZoGameEngine.h"
@@ -84,6 +85,13 @@ TEST(ZoSceneEndlessBest, SharesTheStadiumWaveSlot) {
 
 using ZoSceneEndlessPauseTest = InProcessTest;
 
+// The stage's looping music (0010 plays "bgm_stage_b" on track 0).
+eng::AudioSource* StageMusic() {
+  for (eng::AudioSource* s : eng::World::Get().FindComponents<eng::AudioSource>())
+    if (s->Clip && s->Clip->name == "bgm_stage_b" && s->Loop) return s;
+  return nullptr;
+}
+
 TEST_F(ZoSceneEndlessPauseTest, PauseHoldsUntilTheAnswer) {
   Boot("ZoSceneEndless", 0, {});
   ZoSceneEndless* scene = nullptr;
@@ -100,12 +108,16 @@ TEST_F(ZoSceneEndlessPauseTest, PauseHoldsUntilTheAnswer) {
     const int held = manager->FramePosition();
     Steps(90);
     EXPECT_EQ(manager->FramePosition(), held) << "the stage ran on under the dialog, round " << round;
+    ASSERT_NE(StageMusic(), nullptr);
+    EXPECT_FALSE(StageMusic()->IsPlaying()) << "round " << round;
     // No: the script goes on at once; the next Esc opens the dialog again.
     Tap("MenuD");
     Tap("MenuSpace");
     ASSERT_TRUE(StepUntil([] { return !DialogUp(); }, 200)) << "round " << round;
     Steps(10);
     EXPECT_GT(manager->FramePosition(), held) << "round " << round;
+    ASSERT_NE(StageMusic(), nullptr);
+    EXPECT_TRUE(StageMusic()->IsPlaying()) << "round " << round;
   }
 }
 
