@@ -8,7 +8,11 @@ class PublisherPackage {
  public:
   static constexpr const char* PRIVACY_LINE = "publisher: privacy policy page";
   static constexpr const char* CUSTOMER_SERVICE_LINE = "publisher: customer service";
+  static constexpr const char* HIDE_LOADING_LINE = "publisher: loading panel hidden";
+  static constexpr const char* LOG_CANVAS_OFF_LINE = "publisher: log canvas off";
 
   static void OpenPrivacyPolicy(const std::vector<std::string>& args);
   static void OpenCustomerService(const std::vector<std::string>& args);
+  static void HideLoadingPanel();
+  static void SetLogCanvasActive(bool active);
 };

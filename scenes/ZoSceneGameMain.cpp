@@ -1,5 +1,6 @@
 #include "scenes/ZoSceneGameMain.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -89,7 +90,7 @@ void ZoSceneGameMain::OnFirstUpdate() {
       break;
     case ZoConst::GameMode::PelmoraPair:
       ZoSaveData::ContextData().StageResultPair.clear();
-      if (info) ChoosePairStages(*info);
+      if (info) mStageList = ChoosePairStages(*info, ZoDebugPrefs::DebugStartStageVelluPair);
       break;
     default:
       eng::Log::Error("ZoSceneGameMain: game mode " + std::to_string(static_cast<int>(GameMode)) + " is not a run");
@@ -108,33 +109,53 @@ void ZoSceneGameMain::OnFirstUpdate() {
   mState.ChangeState(&ZoSceneGameMain::StateIntroduction, this);
 }
 
-void ZoSceneGameMain::ChoosePairStages(const ZoStageInfo& info) {
+std::vector<const ZoStageInfo::Stage*> ZoSceneGameMain::ChoosePairStages(const ZoStageInfo& info, int startIndex) {
   using Quarvo::Utility::ArrayUtils;
+  std::vector<const ZoStageInfo::Stage*> chosen;
   const auto& all = info.StageList3();
-  if (ZoDebugPrefs::DebugStartStageVelluPair >= 0) {
+  // An empty slot of the pair list is skipped with one warning line.
+  auto emptySlot = [](size_t slot) {
+    eng::Log::Warning("ZoSceneGameMain: pair list slot " + std::to_string(slot) + " (stage number " +
+                      std::to_string(static_cast<int>(ZoConst::StageNo2RangeVelluPair.x) + static_cast<int>(slot)) +
+                      ") is empty, skipped");
+  };
+  if (startIndex >= 0) {
     if (!all.empty())
-      for (size_t i = 0; i < ZoConst::StageCountVelluPair; ++i)
-        mStageList.push_back(all[(static_cast<size_t>(ZoDebugPrefs::DebugStartStageVelluPair) + i) % all.size()]);
+      for (size_t i = 0; i < ZoConst::StageCountVelluPair; ++i) {
+        const size_t slot = (static_cast<size_t>(startIndex) + i) % all.size();
+        if (all[slot]) chosen.push_back(all[slot]);
+        else emptySlot(slot);
+      }
   } else {
     std::vector<const ZoStageInfo::Stage*> lists[ZoConst::ScoreCategoryPairCount];
-    for (const ZoStageInfo::Stage* s : all)
-      if (s)
-        for (int c = 0; c < ZoConst::ScoreCategoryPairCount; ++c)
-          if (s->Score & (1 << c)) lists[c].push_back(s);
+    for (size_t slot = 0; slot < all.size(); ++slot) {
+      const ZoStageInfo::Stage* s = all[slot];
+      if (!s) {
+        emptySlot(slot);
+        continue;
+      }
+      for (int c = 0; c < ZoConst::ScoreCategoryPairCount; ++c)
+        if (s->Score & (1 << c)) lists[c].push_back(s);
+    }
+    for (int c = 0; c < ZoConst::ScoreCategoryPairCount; ++c)
+      if (lists[c].empty())
+        eng::Log::Warning("ZoSceneGameMain: pair category " + std::to_string(c) + " has no stages, its draws skipped");
     const std::vector<int> order = ArrayUtils::ArrayShuffle(std::vector<int>{0, 1, 2});
     std::vector<const ZoStageInfo::Stage*> picked;
     for (int j = 0; j < ZoConst::StageCountVelluPair; ++j) {
       auto& list = lists[order[static_cast<size_t>(std::min(j / 3, 2))]];
-      if (list.empty()) continue;  // a category without pair stages gives fewer stages
+      if (list.empty()) continue;  // a category without (more) pair stages gives fewer stages
       const ZoStageInfo::Stage* s = ArrayUtils::GetRandomArrayValue(list);
       picked.push_back(s);
-      list.erase(std::find(list.begin(), list.end(), s));
+      // A stage of several categories is drawn once at most.
+      for (auto& l : lists) l.erase(std::remove(l.begin(), l.end(), s), l.end());
     }
-    mStageList = ArrayUtils::ArrayShuffle(picked);
+    chosen = ArrayUtils::ArrayShuffle(picked);
   }
   std::string ids;
-  for (const ZoStageInfo::Stage* s : mStageList) ids += (ids.empty() ? "" : ", ") + std::to_string(s->MainID);
+  for (const ZoStageInfo::Stage* s : chosen) ids += (ids.empty() ? "" : ", ") + std::to_string(s->MainID);
   eng::Log::Info("target stage lists : " + ids);
+  return chosen;
 }
 
 // The runner is paused and resumed by the stage routine alone (step 3 pauses, step 2 resumes), so it stays

@@ -40,6 +40,10 @@ class ZoSceneGameMain : public ZoScene {
   // the resume position; saves nothing.
   static void JudgeResult(ZoConst::GameMode mode, ZoSaveData::Intermit& intermit, ZoSaveData::Record& record,
                           ZoSaveData::Context& context, const ZoStageInfo& stages);
+  // The pair run's stages: ten from `startIndex` on in the pair list, or (startIndex < 0) drawn from the three
+  // pair categories (three, three and four, in a shuffled category order), each stage once. Empty slots of the
+  // list and empty categories are skipped, each with one warning line. Logs "target stage lists : ...".
+  static std::vector<const ZoStageInfo::Stage*> ChoosePairStages(const ZoStageInfo& info, int startIndex);
   // Takes MainStageCountCap from "--stage-count-cap N" when given.
   static void ReadStageCountCap();
 
@@ -53,7 +57,6 @@ class ZoSceneGameMain : public ZoScene {
   int StateFinalResult();
   int StateLeave();
 
-  void ChoosePairStages(const ZoStageInfo& info);
   bool SoloRun() const { return GameMode == ZoConst::GameMode::Pelmora || GameMode == ZoConst::GameMode::Dolvani; }
   ZoSaveData::DataKind IntermitKind() const {
     return GameMode == ZoConst::GameMode::Pelmora ? ZoSaveData::DataKind::Intermit1 : ZoSaveData::DataKind::Intermit2;
