@@ -30,7 +30,7 @@ TEST_F(DebugToolsTest, ReleaseResourcesPlaceOnlyGameScene) {
 }
 
 TEST_F(DebugToolsTest, OverlayButtonsAndDropDown) {
-  Boot("ZoSceneTopMenu", 0, {DEV});
+  Boot("ZoSceneTopMenu", 0, {DEV, PairCatalogueUpTo(216)});
   Steps(READY);
   eng::World& w = eng::World::Get();
   ASSERT_NE(w.FindComponent<DebugManager>(), nullptr);
@@ -47,8 +47,8 @@ TEST_F(DebugToolsTest, OverlayButtonsAndDropDown) {
   Tap("DebugStageCap");
   EXPECT_EQ(ZoDebugPrefs::MainStageCountCap, 3);
 
-  // The drop-down: "指定無し", then the main ids of the pair list's filled slots (201..216 in our
-  // catalogue; the empty slots warned once each).
+  // The drop-down: "指定無し", then the main ids of the pair list's filled slots (201..216 in the
+  // pinned catalogue; the empty slots warned once each).
   auto* dropdown = w.FindComponent<DebugDropdown>();
   ASSERT_NE(dropdown, nullptr);
   ASSERT_EQ(dropdown->Options().size(), 17u);
@@ -85,7 +85,7 @@ TEST_F(DebugToolsTest, OverlayButtonsAndDropDown) {
 TEST_F(DebugToolsTest, DropDownChoosesThePairRunsStartStage) {
   // Option 16 is stage 216, the last filled slot: the run plays it alone, the nine empty slots after it
   // skipped with a warning each.
-  Boot("ZoScenePairMenu", 0, {DEV},
+  Boot("ZoScenePairMenu", 0, {DEV, PairCatalogueUpTo(216)},
        At(READY, "tap DebugPairStart") + At(READY + 4, "tap option16") + At(200, "key-down Space") +
            At(204, "key-up Space") + At(330, "tap Space"));
   ASSERT_TRUE(StepUntilLine("I target stage lists : 216", 1, 600));

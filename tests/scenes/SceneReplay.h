@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace scenetest {
 
 namespace fs = std::filesystem;
@@ -69,6 +71,21 @@ class SceneReplayTest : public ::testing::Test {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06d.png", frame);
     return mDir / "shots" / name;
+  }
+
+  // A resource overlay holding our catalogue with the pair rows after `lastPair` left out, so a pair run
+  // stays the same as later pair stages join the catalogue.
+  std::string PairCatalogueUpTo(int lastPair) {
+    nlohmann::json db =
+        nlohmann::json::parse(Slurp(fs::path(PELMORA_SOURCE_DIR) / "resources/MasterData/MasterData.json"));
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto& row : db["StageMaster"])
+      if (row["uniqueId"].get<int>() <= lastPair) rows.push_back(row);
+    db["StageMaster"] = rows;
+    const fs::path dir = mDir / "pair-catalogue";
+    fs::create_directories(dir / "MasterData");
+    std::ofstream(dir / "MasterData/MasterData.json") << db.dump();
+    return dir.string();
   }
 
   // Runs the game headless for `frames` frames on the replay text; `extra` holds further options.

@@ -39,10 +39,11 @@ TEST_F(ZoScenePairMenuTest, OnScreenSpaceIsNoKeyboardChoice) {
 TEST_F(ZoScenePairMenuTest, SpaceReleaseShowsTheKeyboardAndTheNextSpacePlaysThePairRun) {
   const std::string replay = SpaceKey(PAIRING) + At(KEYBOARD_SHOWN + 10, "tap Space");
   Result r = Run(replay, RESULT_SHOWN + 10,
-                 std::to_string(KEYBOARD_SHOWN) + "," + std::to_string(RESULT_SHOWN), START);
+                 std::to_string(KEYBOARD_SHOWN) + "," + std::to_string(RESULT_SHOWN),
+                 START + " --resources " + PairCatalogueUpTo(216));
   ASSERT_EQ(r.status, 0) << r.log;
   ExpectLooksLike(KEYBOARD_SHOWN, "pair_keyboard");
-  // Ten stages of the 16 pair rows, each once; the eleven empty slots of the pair list each warned once.
+  // Ten stages of the 16 pair rows up to 216, each once; the eleven slots after them each warned once.
   const size_t at = r.log.find("I target stage lists : ");
   ASSERT_NE(at, std::string::npos) << r.log;
   std::istringstream ids(r.log.substr(at + 23, r.log.find('\n', at) - at - 23));
