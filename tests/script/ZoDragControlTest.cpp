@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
+#include "input/ZoPadManager.h"
 #include "script/ZoDragControl.h"
 
 namespace {
@@ -125,6 +126,26 @@ TEST_F(DragControlTest, AReleasedHoldRewindsOneFrameAfterTheMovementDies) {
   EXPECT_GT(frames, 50);
   EXPECT_EQ(mDrag->State(), ZoDragControl::TouchState::None);
   EXPECT_EQ(mObj->Position(), eng::Vec3(3, 4, 0));
+}
+
+TEST_F(DragControlTest, APlayer2DragFollowsTheirOwnArrowsOnceTheyHaveKeys) {
+  eng::World::Get().CreateObject("pad")->AddComponent<ZoPadManager>();
+  eng::Object* p1 = eng::World::Get().CreateObject("p1");
+  p1->AddComponent<ZoDragControl>();
+  eng::Object* p2 = eng::World::Get().CreateObject("p2");
+  p2->AddComponent<ZoDragControl>()->Player = 2;
+  Q_InGamebtnController::Q_Input = eng::Vec3(0, 1, 0);  // the on-screen pad: up
+  Frame();
+  // Until player 2 presses a key of theirs, both follow the on-screen pad.
+  EXPECT_GT(p2->Position().y, 0);
+  const eng::Vec3 shared = p2->Position();
+  eng::Input::KeyDown(eng::Input::KeyFromName("Right"));
+  for (int i = 0; i < 20; ++i) Frame();
+  eng::Input::KeyUp(eng::Input::KeyFromName("Right"));
+  EXPECT_GT(p2->Position().x, 20);
+  EXPECT_LT(p2->Position().y, shared.y + 2);  // only the rest of the shared push, dying away
+  EXPECT_EQ(p1->Position().x, 0);
+  EXPECT_GT(p1->Position().y, 20);
 }
 
 }  // namespace
