@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +58,7 @@ struct Play {
   bool ended = false;
   bool errors = false;
   std::vector<std::string> sounds;  // clips started, one-shots and loops, in order
+  std::vector<std::string> tracks;  // the clips among them started on a track
 };
 
 fs::path ReplayPath(const std::string& stage, const std::string& kind) {
@@ -93,6 +95,7 @@ void RunPlay(Play& play, const fs::path& work) {
     if (l == "I ScriptEnd") play.ended = true;
     for (const char* prefix : {"I audio play one shot:", "I audio play:"})
       if (l.rfind(prefix, 0) == 0) play.sounds.push_back(l.substr(std::string(prefix).size()));
+    if (l.rfind("I audio play:", 0) == 0) play.tracks.push_back(l.substr(13));
     if (l.rfind("E ", 0) == 0) play.errors = true;
   }
 }
@@ -120,7 +123,12 @@ void ExpectHeard(const Play& p, const std::vector<std::string>& loaded) {
   };
   for (const std::string& s : p.sounds)
     EXPECT_NE(std::find(loaded.begin(), loaded.end(), s), loaded.end()) << "clip " << s << " is not loaded";
-  EXPECT_TRUE(any({"bgm_"})) << "no music";
+  // The flower walk's stage object loops its walk sound as the music, so that stage plays none of its own.
+  static const std::set<std::string> classMusic = {"0222"};
+  if (classMusic.count(p.stage))
+    EXPECT_FALSE(p.tracks.empty()) << "no walk loop";
+  else
+    EXPECT_TRUE(any({"bgm_"})) << "no music";
   EXPECT_TRUE(any({"cue_", "vo_"})) << "no cue sound";
   if (p.kind == "success") {
     EXPECT_TRUE(any({"act_"})) << "the player's action makes no sound";

@@ -40,6 +40,7 @@
 #include "script/ZoCommandManager.h"
 #include "script/motion/ZoTweener.h"
 #include "script/runner/ZoGameEngine.h"
+#include "tests/input/FlagState.h"
 #include "tests/stages/StageKit.h"
 
 namespace {
@@ -177,8 +178,7 @@ bool Overlaps(const Seen& s, const eng::Rect& r) {
 // manager (null between scripts) until it returns false or `last` frames have run.
 void PlayReplay(const std::string& stage, const std::string& kind, int64_t last,
                 const std::function<bool(int64_t, ZoCommandManager*)>& frame) {
-  Q_InGameBtn::Space_InGame = false;
-  Q_InGamebtnController::Q_Input = {0, 0, 0};
+  inputtest::ResetFlags();
   const fs::path data = fs::temp_directory_path() / ("pelmora-kit-" + std::to_string(getpid()));
   fs::remove_all(data);
   eng::Log::SetEcho(false);
@@ -202,8 +202,7 @@ void PlayReplay(const std::string& stage, const std::string& kind, int64_t last,
     }
   }
   // The on-screen flags outlive the game: a key the replay still holds must not reach the next stage.
-  Q_InGameBtn::Space_InGame = false;
-  Q_InGamebtnController::Q_Input = {0, 0, 0};
+  inputtest::ResetFlags();
   fs::remove_all(data);
 }
 
