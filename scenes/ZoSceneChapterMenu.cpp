@@ -135,7 +135,9 @@ void ZoSceneChapterMenu::OnFirstUpdate() {
 void ZoSceneChapterMenu::OnFrame() {
   mState.Execute();
   GuiScrollList* list = MainList.Get();
-  if (!list || !list->GuiEnabled) return;
+  // The preview of StateEnter enables the list already; presses count from StateMain on, so a Space held
+  // through the comment page's fade-out does not choose the previewed stage again.
+  if (!list || !list->GuiEnabled || !mInMain) return;
   ReadDirections();
   if (ZoSceneUtil::Take(Q_InGameBtn::Space_InGame))
     if (GuiButtonGroup* group = GroupOf(list)) group->PadOnButton();
@@ -251,8 +253,7 @@ int ZoSceneChapterMenu::StateEnter() {
 int ZoSceneChapterMenu::StateMain() {
   switch (mState.Sequence()) {
     case 0:
-      // Presses made before the menu could take them are refused: a Space held through the comment page's
-      // fade-out must not choose the previewed stage again.
+      // Presses made before the menu could take them are refused.
       Q_InGameBtn::Space_InGame = false;
       Q_InGameBtn::EscDown_InGame = false;
       ZoSceneUtil::EnableSoftKeys(true);

@@ -29,6 +29,8 @@ class ZoSceneChapterMenu : public ZoScene {
 
   Result SceneResult() const { return mSceneResult; }
   int SelectedStageNo() const { return mSelectedStageNo; }
+  // True once the menu has faded in, until it leaves.
+  bool InMain() const { return mInMain; }
   ZoGameEngine* GameEngine() const { return mGameEngine.Get(); }
 
   void OnFirstUpdate() override;

@@ -79,7 +79,8 @@ int ZoSceneComment::StateEnter() {
 
 int ZoSceneComment::StateMain() {
   mInput.Update();
-  if (Q_InGameBtn::Space_InGame) mState.ChangeState(&ZoSceneComment::StateLeave, this);
+  // Taken, not only tested: the press must not reach the chapter menu.
+  if (ZoSceneUtil::Take(Q_InGameBtn::Space_InGame)) mState.ChangeState(&ZoSceneComment::StateLeave, this);
   return 0;
 }
 
