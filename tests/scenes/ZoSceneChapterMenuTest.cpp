@@ -267,5 +267,36 @@ TEST_F(ZoSceneChapterMenuTest, EveryCatalogueScriptPlaysInThePreview) {
   }
 }
 
+// The built game started on the chapter menu and driven by a replay: S turns to page 2 and previews its first
+// stage, Space plays it (a fixture stage that finds its secret), Space leaves its comment page, and the
+// same again books nothing more.
+class ZoSceneChapterMenuReplayTest : public SceneReplayTest {};
+
+TEST_F(ZoSceneChapterMenuReplayTest, PagePreviewPlayCommentAndASecretBookedOnce) {
+  const std::string stage =
+      "<zoscript notrim=\"true\">\n  <frame count=\"0\"/>\n  <var name=\"result\" value=\"1\"/>\n"
+      "  <var name=\"secret\" value=\"1\"/>\n  <frame count=\"30\"/>\n  <halt/>\n</zoscript>\n";
+  const int mainId = [] {
+    const auto db = nlohmann::json::parse(Slurp(fs::path(PELMORA_SOURCE_DIR) / "resources/MasterData/MasterData.json"));
+    for (const auto& row : db["StageMaster"])
+      if (row["stageNo"].get<int>() == 11) return row["uniqueId"].get<int>();
+    return 0;
+  }();
+  WriteBytes(mDir / "overlay/GameScripts" / (Name4(mainId) + ".xml"), {stage.begin(), stage.end()});
+  const std::string replay = At(150, "tap S") + At(220, "tap Space") + At(600, "tap Space") + At(800, "tap Space") +
+                             At(1200, "tap Space");
+  Result r = Run(replay, 1400, "", "--start-scene ZoSceneChapterMenu --resources " + (mDir / "overlay").string());
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I ScriptResult = 1"), 2) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I Record Data Saved."), 2) << "the first start's and the secret's\n" << r.log;
+  EXPECT_EQ(CountLines(r.log, "I audio play one shot:se_cursor"), 1) << r.log;
+  // Four previews (the first stage, page 2's first, and again at each return to the menu) and two plays.
+  EXPECT_EQ(CountLines(r.log, "I ScriptBegin"), 6) << r.log;
+  const std::vector<uint8_t> record = Bytes(Data() / "record.save");
+  ASSERT_EQ(record.size(), 67u);
+  EXPECT_EQ(record[36 + 10 / 8], 1 << (10 % 8)) << "secret flag 10 alone";
+  EXPECT_EQ(r.log.find("\nE "), std::string::npos) << r.log;
+}
+
 }  // namespace
 }  // namespace scenetest

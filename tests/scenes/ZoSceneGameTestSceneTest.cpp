@@ -112,5 +112,19 @@ TEST_F(ZoSceneGameTestSceneTest, ReleaseTemplateNamesNoScript) {
   EXPECT_EQ(Count("I ScriptBegin"), 0);
 }
 
+class ZoSceneGameTestReplayTest : public SceneReplayTest {};
+
+// The built game started on the test scene over its test overlay: Esc pauses the first play for two seconds,
+// No goes on; the plays loop with "Secret!!" after each.
+TEST_F(ZoSceneGameTestReplayTest, LoopsAndPausesOnItsOverlay) {
+  const std::string replay = At(150, "tap Esc") + At(270, "tap MenuD") + At(280, "tap MenuSpace");
+  Result r = Run(replay, 1300, "", "--start-scene ZoSceneGameTest --resources " + GameTestFixture());
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_GE(CountLines(r.log, "I ScriptBegin"), 3) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I Secret!!"), CountLines(r.log, "I ScriptResult = 1")) << r.log;
+  EXPECT_GE(CountLines(r.log, "I Secret!!"), 2) << r.log;
+  EXPECT_EQ(r.log.find("\nE "), std::string::npos) << r.log;
+}
+
 }  // namespace
 }  // namespace scenetest

@@ -1,10 +1,12 @@
 // The record viewer in process: the pages A and D turn (three, or six once the second mode has been
 // cleared), the page titles and modes, and an arrow pressed while the first page's chart still grows.
+#include <nlohmann/json.hpp>
+
+#include "core/ZoText.h"
 #include "presentation/SpriteTextCustom.h"
 #include "presentation/ZoUtil.h"
 #include "scenes/ZoRecordView.h"
 #include "scenes/ZoSceneRecord.h"
-#include "core/ZoText.h"
 #include "tests/scenes/RunInProcess.h"
 
 namespace scenetest {
@@ -94,6 +96,36 @@ TEST_F(ZoSceneRecordTest, AnArrowDuringTheFirstGrowthShowsTheNewPageComplete) {
   Steps(30);
   for (int c = 0; c < 6; ++c)
     EXPECT_EQ(Label("recordView/chart/score" + std::to_string(c)), "100") << "category " << c;
+}
+
+class ZoSceneRecordReplayTest : public SceneReplayTest {
+ protected:
+  // The shown language's text of `id` in the master data.
+  static std::string ShownText(int id) {
+    const auto db = nlohmann::json::parse(Slurp(fs::path(PELMORA_SOURCE_DIR) / "resources/MasterData/MasterData.json"));
+    for (const char* list : {"TextMaster1", "TextMaster2"})
+      for (const auto& row : db[list])
+        if (row["id"].get<int>() == id) return row["text"][3].get<std::string>();
+    return "";
+  }
+};
+
+// The built game started on the viewer with and without a second-mode clear: A from the first page shows
+// the last page, the second mode's worst run or the first mode's.
+TEST_F(ZoSceneRecordReplayTest, AFromTheFirstPageShowsTheLastPage) {
+  for (const bool cleared : {false, true}) {
+    ZoSaveData::Record record;
+    record.GameClearCount[0] = 1;
+    record.GameClearCount[1] = cleared ? 1 : 0;
+    WriteBytes(Data() / "record.save", ZoSaveData::EncodeRecord(record));
+    Result r = Run(At(150, "tap A"), 200, "", "--start-scene ZoSceneRecord");
+    ASSERT_EQ(r.status, 0) << r.log;
+    // The mode's name follows the page: the second mode's shows only when its page is reached.
+    const std::string secondMode = "I get text:" + ShownText(20002);
+    EXPECT_EQ(r.log.find(secondMode) != std::string::npos, cleared) << r.log;
+    EXPECT_NE(r.log.find("I get text:" + ShownText(20072)), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("\nE "), std::string::npos) << r.log;
+  }
 }
 
 }  // namespace

@@ -132,5 +132,29 @@ TEST_F(ZoSceneSecretMenuTest, AnEmptySlotIsSkippedWithOneWarning) {
   for (const std::string& line : eng::Log::Lines()) EXPECT_NE(line[0], 'E') << line;
 }
 
+class ZoSceneSecretMenuReplayTest : public SceneReplayTest {};
+
+// The built game started on the gallery with a prepared record, paged by a replay: S shows page 2 with the
+// found secret of its third stage, W goes back.
+TEST_F(ZoSceneSecretMenuReplayTest, PagesShowTheFoundSecret) {
+  ZoSaveData::Record record;
+  record.SecretFlags[12] = true;
+  WriteBytes(Data() / "record.save", ZoSaveData::EncodeRecord(record));
+  const auto db = nlohmann::json::parse(Slurp(fs::path(PELMORA_SOURCE_DIR) / "resources/MasterData/MasterData.json"));
+  int mainId = 0;
+  for (const auto& row : db["StageMaster"])
+    if (row["stageNo"].get<int>() == 13) mainId = row["uniqueId"].get<int>();
+  std::string secret;
+  for (const auto& row : db["TextMaster2"])
+    if (row["id"].get<int>() == 11000 + mainId) secret = row["text"][3].get<std::string>();
+  ASSERT_FALSE(secret.empty());
+  Result r = Run(At(150, "tap S") + At(200, "tap W") + At(250, "tap W"), 300, "", "--start-scene ZoSceneSecretMenu");
+  ASSERT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I get text:" + secret), 1) << r.log;
+  EXPECT_EQ(CountLines(r.log, "I audio play one shot:se_cursor"), 2) << "W on page 1 only\n" << r.log;
+  EXPECT_EQ(CountLines(r.log, "I audio play:bgm_title"), 1) << r.log;
+  EXPECT_EQ(r.log.find("\nE "), std::string::npos) << r.log;
+}
+
 }  // namespace
 }  // namespace scenetest
