@@ -26,10 +26,9 @@ void ZoSceneGameChapter::OnFirstUpdate() {
   mState.ChangeState(&ZoSceneGameChapter::StateStageMain, this);
 }
 
-// The scene is disabled while its dialog is up, so the resume here never reaches a paused stage: the
-// pause asked for in this frame's state step comes after it.
+// The pause of the dialog holds from the question to a No, and after a Yes until the scene has left.
 void ZoSceneGameChapter::OnFrame() {
-  if (ZoGameEngine* engine = mGameEngine.Get()) engine->Pause(false);
+  if (ZoGameEngine* engine = mGameEngine.Get(); engine && !mPauseHeld) engine->Pause(false);
   mState.Execute();
 }
 
@@ -50,6 +49,7 @@ int ZoSceneGameChapter::StateStageMain() {
         ZoSceneUtil::EnableSoftKeys(false);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(true);
         if (engine) engine->Pause(true);
+        mPauseHeld = true;
         ZoSceneUtil::PushDialog(*this, PAUSE_TEXT_ID, PAUSE_SUBTITLE_ID, "ZoSceneGameChapter");
         mState.SetSequence(3);
       } else if (engine && engine->Running()) {
@@ -76,6 +76,7 @@ int ZoSceneGameChapter::StateStageMain() {
         mState.SetSequence(1);
         ZoSceneUtil::EnableSoftKeys(true);
         if (ZoAudioManager* audio = ZoAudioManager::Instance()) audio->Pause(false);
+        mPauseHeld = false;
         if (engine) engine->Pause(false);
       }
       break;

@@ -27,4 +27,5 @@ class ZoSceneGameChapter : public ZoScene {
   ZoStateManager mState;
   eng::Ref<ZoGameEngine> mGameEngine;
   Result mSceneResult = Result::None;
+  bool mPauseHeld = false;  // paused for the dialog: the frame's resume is skipped
 };

@@ -211,8 +211,15 @@ TEST_F(ZoSceneChapterMenuTest, AbandoningThroughThePauseDialogReturnsToTheMenu) 
   Steps(30);
   Tap("Esc");
   ASSERT_TRUE(StepUntil(DialogUp, 10));
+  ZoGameEngine* runner = Live<ZoSceneGameChapter>()->GameEngine();
+  const int pausedAt = runner->CommandManager()->FramePosition();
+  Steps(60);
+  EXPECT_EQ(runner->CommandManager()->FramePosition(), pausedAt) << "the stage ran on under the dialog";
   Tap("MenuSpace");  // Yes
   ASSERT_TRUE(StepUntil(Fading, 120)) << "Yes leaves with a fade-out";
+  Steps(10);
+  ASSERT_NE(Live<ZoSceneGameChapter>(), nullptr);
+  EXPECT_EQ(runner->CommandManager()->FramePosition(), pausedAt) << "the stage ran on while the scene left";
   ASSERT_TRUE(StepUntil(MenuTakesInput, 400));
   EXPECT_EQ(Live<ZoSceneComment>(), nullptr);
   EXPECT_EQ(Count("I Record Data Saved."), saved) << "an abandoned stage books nothing";
