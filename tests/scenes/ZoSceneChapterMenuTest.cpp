@@ -126,6 +126,23 @@ TEST_F(ZoSceneChapterMenuTest, DirectionsPageAndMoveThePreview) {
   EXPECT_EQ(PageLabel(), "5/10");
 }
 
+// A direction read sets a one-frame latch: D held down in the frame after A is acted on one frame later.
+TEST_F(ZoSceneChapterMenuTest, ADirectionRightAfterAnotherWaitsOneFrame) {
+  BootMenu(33);
+  eng::Ui::QueueNamed("A", true);
+  Step();
+  EXPECT_EQ(Cursor(), 4);
+  eng::Ui::QueueNamed("A", false);
+  eng::Ui::QueueNamed("D", true);
+  Step();
+  EXPECT_EQ(Cursor(), 4) << "the latch of A's frame";
+  Step();
+  EXPECT_EQ(Cursor(), 3);
+  eng::Ui::QueueNamed("D", false);
+  Steps(3);
+  EXPECT_EQ(Menu()->SelectedStageNo(), 33);
+}
+
 TEST_F(ZoSceneChapterMenuTest, NoPageBeforeTheFirstOrAfterTheLast) {
   for (const auto& [chosen, key, page] : {std::tuple{95, "S", 9}, std::tuple{2, "W", 0}}) {
     mRunner.reset();
