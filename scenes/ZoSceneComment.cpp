@@ -54,7 +54,8 @@ void ZoSceneComment::OnFirstUpdate() {
     if (auto* mesh = ZoUtil::GetComponentInChild<ZoTextMesh>(GetObject(), "commentHorizontal/textMesh"))
       mesh->SetFillText(text, FILL_WIDTH);
   }
-  ZoUtil::SetLocalizeHorizontalText(GetObject(), "navi/label", ZoText::GetTextOfHorizontalLabel(TITLE_TEXT_BASE + StageId));
+  ZoUtil::SetLocalizeHorizontalText(GetObject(), "navi/label",
+                                    ZoText::GetTextOfHorizontalLabel(TITLE_TEXT_BASE + StageId));
   ZoUtil::AlignTop(ZoUtil::FindChild(GetObject(), "navi"), 0);
   mInput.SetHitRect(eng::Rect(0, 0, 0, 0));  // full screen
   mState.ChangeState(&ZoSceneComment::StateEnter, this);

@@ -122,7 +122,8 @@ int ZoSceneGameChapter::StateLeave() {
         }
         eng::Log::Error("ZoSceneGameChapter: cannot open scene 'ZoSceneComment'");
       }
-      if (!ChangeScene("ZoSceneChapterMenu")) eng::Log::Error("ZoSceneGameChapter: cannot open scene 'ZoSceneChapterMenu'");
+      if (!ChangeScene("ZoSceneChapterMenu"))
+        eng::Log::Error("ZoSceneGameChapter: cannot open scene 'ZoSceneChapterMenu'");
       break;
     }
   }

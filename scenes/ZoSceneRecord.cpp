@@ -50,10 +50,13 @@ void ZoSceneRecord::OnFirstUpdate() {
   mArrowLeft = ZoUtil::GetComponentInChild<ZoButtonSprite>(GetObject(), "navi/leftArrow");
   mArrowRight = ZoUtil::GetComponentInChild<ZoButtonSprite>(GetObject(), "navi/rightArrow");
   if (ZoButtonSprite* left = mArrowLeft.Get())
-    left->ButtonSelected.Add([this](GuiButton* b) { TurnTo((Page + mPageMax - 1) % mPageMax, static_cast<ZoButtonSprite*>(b)); });
+    left->ButtonSelected.Add([this](GuiButton* b) {
+      TurnTo((Page + mPageMax - 1) % mPageMax, static_cast<ZoButtonSprite*>(b));
+    });
   if (ZoButtonSprite* right = mArrowRight.Get())
     right->ButtonSelected.Add([this](GuiButton* b) { TurnTo((Page + 1) % mPageMax, static_cast<ZoButtonSprite*>(b)); });
-  if (!mArrowLeft.Get() || !mArrowRight.Get()) eng::Log::Error("ZoSceneRecord: no page arrows (navi/leftArrow, navi/rightArrow)");
+  if (!mArrowLeft.Get() || !mArrowRight.Get())
+    eng::Log::Error("ZoSceneRecord: no page arrows (navi/leftArrow, navi/rightArrow)");
   mPageMax = ZoSaveData::RecordData().GameClearCount[1] != 0 ? 2 * RECORD_TYPES : RECORD_TYPES;
   ChangePage(0);
   if (ZoRecordView* rv = mRecordView.Get()) rv->BeginAnimChart();
