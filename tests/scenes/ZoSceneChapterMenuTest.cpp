@@ -176,7 +176,14 @@ TEST_F(ZoSceneChapterMenuTest, PlayCommentAndBackWithTheSecretBookedOnce) {
     ASSERT_TRUE(StepUntil([] { return Live<ZoSceneGameChapter>() != nullptr; }, 200)) << round;
     EXPECT_EQ(Live<ZoSceneGameChapter>()->StageId, mainId);
     EXPECT_EQ(ZoSaveData::ContextData().ChapterStageNo, index);
-    ASSERT_TRUE(StepUntil([] { return Live<ZoSceneComment>() != nullptr; }, 600)) << round;
+    // The runner fades out before its end line; the scene goes on to the comment page without a second fade.
+    ASSERT_TRUE(StepUntilLine("I ScriptEnd", round + 1, 600)) << round;
+    bool fadedAgain = false;
+    ASSERT_TRUE(StepUntil([&fadedAgain] {
+      fadedAgain = fadedAgain || (Fading() && Live<ZoSceneComment>() == nullptr);
+      return Live<ZoSceneComment>() != nullptr;
+    }, 200)) << round;
+    EXPECT_FALSE(fadedAgain) << round;
     EXPECT_EQ(Live<ZoSceneComment>()->StageId, mainId);
     EXPECT_TRUE(ZoSaveData::RecordData().SecretFlags[static_cast<size_t>(n - 1)]);
     EXPECT_EQ(Count("I Record Data Saved."), saved + 1) << "round " << round;
