@@ -54,7 +54,8 @@ bool OpenUrl(const std::string& url) {
     return false;
   }
   if (S().headless) {
-    Log::Info("open url: " + url);
+    // The query may carry a token: the log names the page only.
+    Log::Info("open url: " + url.substr(0, url.find_first_of("?#")));
     return true;
   }
   const std::string& opener = S().urlOpener;
