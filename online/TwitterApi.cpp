@@ -8,11 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/Platform.h"
-#include "engine/Time.h"
+#include "engine/Settings.h"
 
 namespace Twitter {
 
@@ -33,6 +32,7 @@ struct Seams {
   API::Transport transport;
   std::function<double()> clock;
   std::function<std::string()> nonce;
+  std::function<double()> waitClock;
   API::SettingReader reader;
 };
 Seams& S() {
@@ -40,19 +40,24 @@ Seams& S() {
   return s;
 }
 
-std::string FromEnvironment(const std::string& name) {
-  const char* v = std::getenv(name.c_str());
-  return v ? v : "";
-}
-
-void SendDefault(eng::HttpRequest request, std::function<void(const eng::HttpResponse&)> done) {
-  eng::Http::Send(std::move(request), std::move(done));
+std::function<void()> SendDefault(eng::HttpRequest request, std::function<void(const eng::HttpResponse&)> done) {
+  request.httpsOnly = true;
+  request.followRedirects = false;
+  request.maxBytes = API::MaxReplyBytes;
+  const uint64_t id = eng::Http::Send(std::move(request), std::move(done));
+  return [id] { eng::Http::Cancel(id); };
 }
 
 double Now() {
   if (S().clock) return S().clock();
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double WaitNow() {
+  if (S().waitClock) return S().waitClock();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
@@ -99,10 +104,15 @@ eng::HttpRequest TokenPost(const std::string& url, const std::string& header) {
   return r;
 }
 
-// What a call waits for: filled by the transport's completion on the main thread.
+// What a call waits for: filled by the transport's completion on the main thread. Dropped unanswered (the
+// call gave up, or its routine ended with its host), it cancels the transfer.
 struct Pending {
   bool done = false;
   eng::HttpResponse response;
+  std::function<void()> cancel;
+  ~Pending() {
+    if (!done && cancel) cancel();
+  }
 };
 
 std::shared_ptr<Pending> Send(eng::HttpRequest request) {
@@ -115,18 +125,16 @@ std::shared_ptr<Pending> Send(eng::HttpRequest request) {
       p->done = true;
     }
   };
-  if (S().transport) S().transport(std::move(request), done);
-  else SendDefault(std::move(request), done);
+  pending->cancel = S().transport ? S().transport(std::move(request), done) : SendDefault(std::move(request), done);
   return pending;
 }
 
-// Looks once a frame; false when ReplySeconds of unscaled time pass first.
+// Looks once a frame; `arrived` stays false when ReplySeconds pass first.
 Routine Await(std::shared_ptr<Pending> pending, std::shared_ptr<bool> arrived) {
-  float waited = 0;
+  const double start = WaitNow();
   while (!pending->done) {
-    if (waited >= API::ReplySeconds) co_return;
+    if (WaitNow() - start >= API::ReplySeconds) co_return;
     co_await Routine::NextFrame();
-    waited += eng::Time::UnscaledDeltaTime();
   }
   *arrived = true;
 }
@@ -176,10 +184,11 @@ void ReportPost(const Pending& pending, bool arrived, const PostTweetCallback& c
 void API::SetTransport(Transport transport) { S().transport = std::move(transport); }
 void API::SetClock(std::function<double()> clock) { S().clock = std::move(clock); }
 void API::SetNonceSource(std::function<std::string()> nonce) { S().nonce = std::move(nonce); }
+void API::SetWaitClock(std::function<double()> clock) { S().waitClock = std::move(clock); }
 void API::SetSettingReader(SettingReader reader) { S().reader = std::move(reader); }
 
 Settings API::ReadSettings() {
-  auto read = [](const std::string& name) { return S().reader ? S().reader(name) : FromEnvironment(name); };
+  auto read = [](const std::string& name) { return S().reader ? S().reader(name) : eng::Settings::Get(name); };
   Settings s;
   s.BaseUrl = read("PELMORA_SOCIAL_URL");
   while (!s.BaseUrl.empty() && s.BaseUrl.back() == '/') s.BaseUrl.pop_back();

@@ -55,7 +55,7 @@ class API {
   static const std::vector<std::string> SecretParameters;
 
   static constexpr int MaxTweetUnits = 140;       // UTF-16 units
-  static constexpr float ReplySeconds = 30;       // a call gives up after this long without a reply
+  static constexpr double ReplySeconds = 30;      // a call gives up after this long without a reply
   static constexpr size_t MaxReplyBytes = 16384;  // a longer reply is read only this far
 
   // Error codes of the callbacks.
@@ -64,8 +64,10 @@ class API {
   static constexpr int TokenNG = -2;
   static constexpr int LengthOver = -4;
 
-  // Sends one request; `done` must run on the main thread in a later frame.
-  using Transport = std::function<void(eng::HttpRequest request, std::function<void(const eng::HttpResponse&)> done)>;
+  // Sends one request; `done` must run on the main thread in a later frame. Returns what cancels the
+  // transfer (may be empty); a call that gives up, or whose routine ends before the reply, calls it.
+  using Transport = std::function<std::function<void()>(eng::HttpRequest request,
+                                                        std::function<void(const eng::HttpResponse&)> done)>;
 
   // The calls. Each returns a routine to start on the caller's component (Routine::Start); it sends when
   // started. Empty credentials or a base URL that is not https send nothing and report code -1.
@@ -85,15 +87,20 @@ class API {
   // it), the credentials from PELMORA_SOCIAL_KEY and PELMORA_SOCIAL_SECRET, read through the setting reader.
   // A base URL that is not https, or holds a query, a fragment, a space or a control character, reads as "".
   static Settings ReadSettings();
-  // The reader of one setting by name; by default the environment.
+  // The reader of one setting by name; by default the engine's settings (the environment, else the data
+  // folder's "settings.json").
   using SettingReader = std::function<std::string(const std::string& name)>;
   static void SetSettingReader(SettingReader reader);
 
-  // Test seams: the transport (default: the engine's HTTP worker), the clock (seconds since 1970 UTC) and
+  // Test seams: the transport (default: the engine's HTTP worker, https only, no redirect, replies capped
+  // at MaxReplyBytes, the CA file of the engine's settings), the clock (seconds since 1970 UTC) and
   // the nonce. An empty function restores the default.
   static void SetTransport(Transport transport);
   static void SetClock(std::function<double()> clock);
   static void SetNonceSource(std::function<std::string()> nonce);
+  // The clock a call's wait counts on, in seconds (default: a steady wall clock, so a run that steps faster
+  // than real time still waits 30 real seconds for a reply).
+  static void SetWaitClock(std::function<double()> clock);
 
   // The request of each call, as sent (used by the calls; public for tests). False when it cannot be built.
   static bool WWWRequestToken(const Settings& settings, eng::HttpRequest& out);

@@ -25,6 +25,7 @@ struct FakeNet {
   void Install() {
     API::SetTransport([this](eng::HttpRequest r, std::function<void(const eng::HttpResponse&)> d) {
       calls.push_back({std::move(r), std::move(d)});
+      return std::function<void()>();
     });
   }
   void Answer(long status, const std::string& body, size_t index = 0) {
@@ -54,6 +55,7 @@ class TwitterApiTest : public ::testing::Test {
   void SetUp() override {
     API::SetClock([] { return 1700000000.5; });
     API::SetNonceSource([] { return std::string("1E240"); });
+    API::SetWaitClock([] { return static_cast<double>(eng::Time::TimeSinceStart()); });
     API::SetSettingReader([](const std::string& name) -> std::string {
       if (name == "PELMORA_SOCIAL_URL") return "https://api.example.test:8443/";
       return "";
@@ -63,6 +65,7 @@ class TwitterApiTest : public ::testing::Test {
   void TearDown() override {
     API::SetClock({});
     API::SetNonceSource({});
+    API::SetWaitClock({});
     API::SetSettingReader({});
     API::SetTransport({});
   }
@@ -322,6 +325,11 @@ TEST_F(TwitterCallTest, PostOutcomes) {
 
 TEST_F(TwitterCallTest, PostGivesUpAfterThirtySeconds) {
   Outcome o;
+  bool cancelled = false;
+  API::SetTransport([&](eng::HttpRequest, std::function<void(const eng::HttpResponse&)> d) {
+    net.calls.push_back({{}, std::move(d)});
+    return std::function<void()>([&cancelled] { cancelled = true; });
+  });
   Start(API::PostTweet("hello", "key-ck", "sec ret~", {"at", "ats", "1", "me"}, PostInto(o)));
   Steps(60 * 29);
   EXPECT_NEAR(eng::Time::TimeSinceStart(), 29, 0.5);
@@ -329,6 +337,7 @@ TEST_F(TwitterCallTest, PostGivesUpAfterThirtySeconds) {
   Steps(60 * 2);
   EXPECT_EQ(o.calls, 1);
   EXPECT_EQ(o.code, API::TransferFailed);
+  EXPECT_TRUE(cancelled);
   net.Answer(200, "{}");  // too late: nothing more is reported
   Steps(2);
   EXPECT_EQ(o.calls, 1);

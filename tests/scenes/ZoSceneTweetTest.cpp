@@ -71,6 +71,7 @@ class ZoSceneTweetTest : public InProcessTest {
     });
     API::SetTransport([this](eng::HttpRequest r, std::function<void(const eng::HttpResponse&)> d) {
       net.calls.push_back({std::move(r), std::move(d)});
+      return std::function<void()>();
     });
   }
   void TearDown() override {
