@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "tests/support/LoopbackOAuth.h"
 
 namespace {
 using Quarvo::Utility::Routine;
@@ -435,5 +441,82 @@ TEST_F(TwitterCallTest, LongRepliesAreReadOnlyToTheCap) {
   net.Answer(200, "oauth_token=t1&" + std::string(API::MaxReplyBytes, 'x') + "&oauth_token_secret=s1");
   Steps(2);
   EXPECT_EQ(code, API::TokenNG);
+}
+}  // namespace
+
+// The loopback endpoints refuse what a strict server refuses, so the flow tests' clean runs mean something.
+
+namespace {
+class LoopbackOAuthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/pelmora-oauth-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    const testsupport::TlsFiles tls = testsupport::MakeTlsFiles(dir);
+    ASSERT_FALSE(tls.caFile.empty());
+    ASSERT_TRUE(server.Start(tls));
+    oauth.Install(server);
+    ::setenv("PELMORA_CA_FILE", tls.caFile.c_str(), 1);
+    settings = {server.Url(""), oauth.ConsumerKey, oauth.ConsumerSecret};
+  }
+  void TearDown() override {
+    eng::Http::Shutdown();
+    server.Stop();
+    ::unsetenv("PELMORA_CA_FILE");
+    std::filesystem::remove_all(dir);
+  }
+  // Sends over real HTTPS and waits for the reply's status (0: the transfer failed).
+  long Send(eng::HttpRequest r) {
+    long status = -1;
+    eng::Http::Send(std::move(r), [&](const eng::HttpResponse& resp) { status = resp.ok ? resp.status : 0; });
+    for (int i = 0; i < 5000 && status < 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      eng::Http::Deliver();
+    }
+    return status;
+  }
+  std::string dir;
+  testsupport::LoopbackHttpsServer server;
+  testsupport::LoopbackOAuth oauth;
+  Twitter::Settings settings;
+};
+
+TEST_F(LoopbackOAuthTest, SignedRequestsPassAndTamperedOnesAreRefused) {
+  eng::HttpRequest r;
+  ASSERT_TRUE(API::WWWRequestToken(settings, r));
+  EXPECT_EQ(Send(r), 200);
+  const Twitter::RequestTokenResponse rt{oauth.RequestToken, oauth.RequestSecret};
+  ASSERT_TRUE(API::WWWAccessToken(settings, rt, oauth.Pin, r));
+  EXPECT_EQ(Send(r), 200);
+  ASSERT_TRUE(API::WWWAccessToken(settings, rt, "0000000", r));
+  EXPECT_EQ(Send(r), 401);  // a wrong PIN: refused, though signed correctly
+  const Twitter::AccessTokenResponse account{oauth.AccessToken, oauth.AccessSecret, oauth.UserId, oauth.ScreenName};
+  ASSERT_TRUE(API::WWWPostTweet(settings, "signed (ok) ~ 100%", account, r));
+  EXPECT_EQ(Send(r), 200);
+  EXPECT_TRUE(oauth.Failures().empty());
+  ASSERT_EQ(oauth.Posted().size(), 1u);
+  EXPECT_EQ(oauth.Posted()[0], "signed (ok) ~ 100%");
+
+  // Each of these fails one check of the server's own.
+  ASSERT_TRUE(API::WWWAccessToken(settings, {oauth.RequestToken, ""}, oauth.Pin, r));  // no token secret in the key
+  EXPECT_EQ(Send(r), 401);
+  Twitter::Settings wrongSecret = settings;
+  wrongSecret.ConsumerSecret = "other";
+  ASSERT_TRUE(API::WWWPostTweet(wrongSecret, "x", account, r));
+  EXPECT_EQ(Send(r), 401);
+  ASSERT_TRUE(API::WWWPostTweet(settings, "x", account, r));
+  r.url += "y";  // the status changed after signing
+  EXPECT_EQ(Send(r), 401);
+  ASSERT_TRUE(API::WWWPostTweet(settings, "z", account, r));
+  eng::HttpRequest replay = r;
+  EXPECT_EQ(Send(r), 200);
+  EXPECT_EQ(Send(replay), 401);  // the same nonce again
+  const std::vector<std::string> f = oauth.Failures();
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0], "POST /oauth/access_token: signature");
+  EXPECT_EQ(f[1], "POST /1.1/statuses/update.json: signature");
+  EXPECT_EQ(f[2], "POST /1.1/statuses/update.json: signature");
+  EXPECT_EQ(f[3], "POST /1.1/statuses/update.json: nonce used twice");
 }
 }  // namespace
