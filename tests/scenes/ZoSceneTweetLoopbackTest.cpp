@@ -163,14 +163,26 @@ TEST_F(ZoSceneTweetLoopbackTest, PostRepliesAndAStall) {
 }
 
 TEST_F(ZoSceneTweetLoopbackTest, BuiltGameOnAReplay) {
-  // PIN 8675309 typed with keypad taps and digit keys, each step well after the reply it waits for.
-  const std::string replay =
-      "120 tap btnYes\n"
-      "2000 tap key8\n2004 key-down 6\n2005 key-up 6\n2008 tap key7\n2012 key-down 5\n2013 key-up 5\n"
-      "2016 tap key3\n2020 tap key0\n2024 key-down 9\n2025 key-up 9\n2040 tap btnYes\n"
-      "4000 tap btnYes\n"
-      "6000 tap btnYes\n";
-  const scenetest::Result r = Run(replay, 6300, "", "--start-scene ZoSceneTweet");
+  // Headless frames outrun the replies, so the replay does not guess when each dialog opens: every cycle
+  // types the PIN 8675309 (keypad taps and digit keys) and then taps Yes. A PIN typed into a dialog that
+  // opened mid-cycle is refused and the flow asks again; Yes while a call runs is ignored.
+  std::string replay;
+  for (int c = 0; c < 40; ++c) {
+    const int f = 200 + 3000 * c;
+    auto at = [&](int d, const std::string& what) { replay += std::to_string(f + d) + " " + what + "\n"; };
+    at(0, "tap key8");
+    at(4, "key-down 6");
+    at(5, "key-up 6");
+    at(8, "tap key7");
+    at(12, "key-down 5");
+    at(13, "key-up 5");
+    at(16, "tap key3");
+    at(20, "tap key0");
+    at(24, "key-down 9");
+    at(25, "key-up 9");
+    at(40, "tap btnYes");
+  }
+  const scenetest::Result r = Run(replay, 200 + 3000 * 40 + 100, "", "--start-scene ZoSceneTweet");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(scenetest::CountLines(r.log, "I AcT OK State=4"), 1) << r.log;
   EXPECT_EQ(scenetest::CountLines(r.log, "I OnPostTweet-succedded."), 1);
