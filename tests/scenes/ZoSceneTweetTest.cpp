@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "online/TwitterApi.h"
 #include "presentation/SpriteTextCustom.h"
 #include "presentation/ZoUtil.h"
+#include "scenes/ZoSceneSettings.h"
 #include "scenes/ZoSceneTitle.h"
 #include "tests/scenes/RunInProcess.h"
 
@@ -305,5 +307,34 @@ TEST_F(ZoSceneTweetTest, CommunicatingLabelPulsesWhileTheCallRuns) {
   Steps(2);
   EXPECT_FALSE(Scene()->Communicating());
   EXPECT_EQ(label->Text, "");
+}
+}  // namespace
+
+namespace {
+TEST_F(ZoSceneTweetTest, LeavesToTheNextSceneGiven) {
+  BootTweet();
+  Scene()->NextScene = "ZoSceneSettings";
+  ASSERT_TRUE(WaitDialog("TweetAuthConfirm"));
+  Tap("btnNo");
+  ASSERT_TRUE(StepUntil([] { return eng::World::Get().FindComponent<ZoSceneSettings>() != nullptr; }, 300));
+  EXPECT_EQ(eng::World::Get().FindComponent<ZoSceneTitle>(), nullptr);
+}
+
+TEST_F(ZoSceneTweetTest, AFailedSaveIsLoggedAndTheFlowGoesOn) {
+  BootTweet();
+  AuthoriseUpToPin();
+  TypePin("1234567");
+  // prefs.save cannot be replaced while a folder stands in its place.
+  std::filesystem::remove(Data() / "prefs.save");
+  std::filesystem::create_directories(Data() / "prefs.save" / "x");
+  Tap("btnYes");
+  net.Answer(200, ACCESS_REPLY);
+  ASSERT_TRUE(WaitDialog("TweetPostConfirm"));
+  bool logged = false;
+  for (const std::string& l : eng::Log::Lines()) logged = logged || l.rfind("E ", 0) == 0;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(Text("userid"), "pelmora_fan");
+  Tap("btnYes");
+  ASSERT_EQ(net.calls.size(), 3u);
 }
 }  // namespace
