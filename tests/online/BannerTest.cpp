@@ -186,6 +186,7 @@ class BannerFetchTest : public ::testing::Test {
     ASSERT_NE(mBanner, nullptr);
     mBanner->TimeoutSeconds = timeoutSeconds;
     mOwnImage = obj->GetComponent<eng::UIImage>()->Image;
+    ASSERT_NE(mOwnImage, nullptr);
   }
 
   // Steps frames (with a little wall time for the transfers) until the banner is ready.
@@ -255,6 +256,16 @@ TEST_F(BannerFetchTest, HappyPathSlidesInWithTheAdAndOneTapOpensItsPageOnce) {
   EXPECT_TRUE(img->DoubleTint);  // drawn at full strength, neither dimmed nor half transparent
   const eng::Rect r = mBanner->GetComponent<eng::UIRect>()->ScreenRect();
   EXPECT_FLOAT_EQ(r.y + r.height, eng::SCREEN_HEIGHT);  // flush with the top edge
+  mRunner->DrawNextFrame();
+  mRunner->Step();
+  std::vector<uint32_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(eng::Renderer::ReadScreen(rgba, w, h));
+  const uint32_t centre = rgba[static_cast<size_t>(h * 75 / 480 / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)];
+  const uint8_t* px = reinterpret_cast<const uint8_t*>(&centre);
+  EXPECT_NEAR(px[0], 200, 2);  // the image's own colour: the doubled tint neither dims nor fades it
+  EXPECT_NEAR(px[1], 40, 2);
+  EXPECT_NEAR(px[2], 40, 2);
   Tap();
   EXPECT_EQ(Count("I open url: https://ad.example/page"), 1u);  // no query in the log
 }
@@ -407,6 +418,38 @@ TEST_F(BannerFetchTest, WithoutAnAdUrlNothingIsSent) {
   EXPECT_EQ(mBanner->position, Banner::POSITION_BOTTOM);
   Steps(60);
   EXPECT_FLOAT_EQ(mBanner->GetComponent<eng::UIRect>()->ScreenRect().y, 0);  // flush with the bottom edge
+}
+
+// The developer resources put a banner on the main menu; the release resources an empty object there.
+TEST_F(BannerFetchTest, OnlyTheDeveloperResourcesPlaceABannerOnTheMainMenu) {
+  ::unsetenv("PELMORA_AD_URL");
+  for (bool dev : {true, false}) {
+    SCOPED_TRACE(dev ? "dev-resources" : "release");
+    eng::Log::Clear();
+    eng::Options o;
+    o.headless = true;
+    o.dataDir = mDir + "/data";
+    o.startScene = "ZoSceneMainMenu";
+    if (dev) o.resourceDirs = {std::string(PELMORA_SOURCE_DIR) + "/dev-resources"};
+    mRunner = std::make_unique<eng::HeadlessRunner>(o);
+    ASSERT_TRUE(mRunner->Ok()) << mRunner->Error();
+    auto boot = eng::Resources::LoadTemplate("GameScenes/Boot");
+    ASSERT_NE(boot, nullptr);
+    ASSERT_NE(eng::World::Get().Instantiate(*boot), nullptr);
+    eng::Object* slot = nullptr;
+    for (int i = 0; i < 600 && !slot; ++i) {
+      mRunner->Step();
+      slot = eng::World::Get().Find("MenuBanner");
+    }
+    ASSERT_NE(slot, nullptr);
+    Banner* banner = slot->GetComponent<Banner>();
+    EXPECT_EQ(banner != nullptr, dev);
+    if (!banner) continue;
+    mBanner = banner;
+    ASSERT_TRUE(StepUntilReady(5));
+    EXPECT_EQ(Count("I Banner: no ad URL set, nothing is sent"), 1u);
+    mRunner.reset();
+  }
 }
 
 }  // namespace
