@@ -403,7 +403,7 @@ TEST_F(BannerFetchTest, AServerCertificateFromAnotherCaIsRefused) {
   ASSERT_TRUE(StepUntilReady());
   EXPECT_TRUE(HasPrefix("I Banner: ad entry failed: "));
   EXPECT_TRUE(mServer.Requests().empty());
-  EXPECT_GE(mServer.HandshakeFailures(), 1);
+  EXPECT_TRUE(mServer.WaitForHandshakeFailures(1, 5));
   EXPECT_EQ(Image(), mOwnImage.get());
 }
 
