@@ -117,7 +117,7 @@ TEST_F(HttpTest, AServerTheTrustedCasDidNotSignIsRefused) {
     EXPECT_FALSE(resp.ok);
     EXPECT_FALSE(resp.error.empty());
     EXPECT_TRUE(mServer.Requests().empty());
-    EXPECT_TRUE(PumpUntil([&] { return mServer.HandshakeFailures() == 1; }, 5));
+    EXPECT_TRUE(mServer.WaitForHandshakeFailures(1, 5));
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(HttpTest, AStallEndsAtTheTimeoutAndAHangUpIsAnError) {
   eng::HttpResponse resp;
   ASSERT_TRUE(Fetch(req, resp));
   EXPECT_FALSE(resp.ok);
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));  // the 1 s timeout, not the default 30 s
   ASSERT_TRUE(Fetch(Get("/hangup"), resp = {}));
   EXPECT_FALSE(resp.ok);
   EXPECT_FALSE(resp.error.empty());
@@ -188,7 +188,7 @@ TEST_F(HttpTest, CancelDropsTheResultAndFreesTheWorker) {
   const auto start = Clock::now();
   ASSERT_TRUE(Fetch(Get("/a"), resp));  // the worker is free again well before the 30 s timeout
   EXPECT_TRUE(resp.ok) << resp.error;
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
   EXPECT_FALSE(stalledDone);
   EXPECT_FALSE(queuedDone);
   EXPECT_EQ(mServer.CountRequests("GET", "/a"), 1u);

@@ -245,6 +245,11 @@ bool LoopbackHttpsServer::WaitForRequests(const std::string& path, size_t count,
   });
 }
 
+bool LoopbackHttpsServer::WaitForHandshakeFailures(int count, double seconds) const {
+  std::unique_lock<std::mutex> l(mMu);
+  return mCv.wait_for(l, std::chrono::duration<double>(seconds), [&] { return mHandshakeFailures >= count; });
+}
+
 HttpHandler LoopbackHttpsServer::Find(const std::string& method, const std::string& path) const {
   std::lock_guard<std::mutex> l(mMu);
   const auto it = mHandlers.find({method, path});

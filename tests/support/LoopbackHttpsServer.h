@@ -77,6 +77,8 @@ class LoopbackHttpsServer {
   void ClearRequests();
   // Waits up to `seconds` for `count` requests to `path` in all; true when they arrived.
   bool WaitForRequests(const std::string& path, size_t count, double seconds) const;
+  // Waits up to `seconds` for `count` failed handshakes in all (a client may report first).
+  bool WaitForHandshakeFailures(int count, double seconds) const;
 
  private:
   void AcceptLoop();

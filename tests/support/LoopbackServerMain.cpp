@@ -9,15 +9,19 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/AdReplies.h"
 #include "tests/support/LoopbackHttpsServer.h"
 
 namespace {
 const char* USAGE =
     "usage: loopback_https_server [--dir DIR] [--get PATH=FILE] [--post PATH=FILE]\n"
-    "                             [--status PATH=CODE] [--stall PATH=SECONDS]\n"
+    "                             [--status PATH=CODE] [--stall PATH=SECONDS] [--ad IMAGE]\n"
     "Serves HTTPS on 127.0.0.1 at a free port with a new throw-away CA (written to DIR, default a new\n"
     "folder under /tmp). --get and --post reply to that method and path with a file's bytes; --status\n"
-    "and --stall change the reply of a path given before. Stops on Ctrl-C.\n";
+    "and --stall change the reply of a path given before. --ad IMAGE plays the ad service: POST\n"
+    "/tq/ad_entry names the link list /ads/list.xml, whose one link shows IMAGE (PNG or JPEG) from\n"
+    "/ads/banner.img; run the game with PELMORA_AD_URL=<url>/tq/ad_entry and the CA file printed.\n"
+    "Stops on Ctrl-C.\n";
 
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     testsupport::HttpReply reply;
   };
   std::vector<Entry> entries;
+  std::string adImage;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -49,6 +54,13 @@ int main(int argc, char** argv) {
     const std::string v = argv[++i];
     if (a == "--dir") {
       dir = v;
+      continue;
+    }
+    if (a == "--ad") {
+      if (!ReadFile(v, adImage) || adImage.empty()) {
+        std::cerr << "cannot read " << v << "\n";
+        return 2;
+      }
       continue;
     }
     const size_t eq = v.find('=');
@@ -113,6 +125,14 @@ int main(int argc, char** argv) {
   if (!server.Start(tls, &error)) {
     std::cerr << error << "\n";
     return 1;
+  }
+  if (!adImage.empty()) {
+    const auto reply = testsupport::AdReply(0, server.Url("/ads/list.xml"));
+    server.Serve("POST", "/tq/ad_entry", {200, {}, std::string(reply.begin(), reply.end())});
+    server.Serve("GET", "/ads/list.xml",
+                 {200, {}, testsupport::LinkList("https://example.com/", server.Url("/ads/banner.img"))});
+    server.Serve("GET", "/ads/banner.img", {200, {}, adImage});
+    std::cout << "ad entry: " << server.Url("/tq/ad_entry") << "\n";
   }
   std::cout << "listening on " << server.Url("/") << "\n"
             << "export PELMORA_CA_FILE=" << tls.caFile << std::endl;
