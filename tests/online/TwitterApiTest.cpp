@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "tests/support/LoopbackOAuth.h"
@@ -373,6 +374,43 @@ TEST_F(TwitterCallTest, MissingCredentialsSendNothing) {
   EXPECT_TRUE(net.calls.empty());
   EXPECT_EQ(rtCode, API::TransferFailed);
   EXPECT_FALSE(API::OpenAuthorizationPage("tok"));
+}
+
+TEST_F(TwitterCallTest, AnEndedRoutineCancelsItsTransferAndAnAnsweredOneDoesNot) {
+  int cancels = 0;
+  API::SetTransport([&](eng::HttpRequest, std::function<void(const eng::HttpResponse&)> d) {
+    net.calls.push_back({{}, std::move(d)});
+    return std::function<void()>([&cancels] { ++cancels; });
+  });
+  Outcome o;
+  Start(API::PostTweet("hello", "key-ck", "sec ret~", {"at", "ats", "1", "me"}, PostInto(o)));
+  net.Answer(200, "{}");
+  Steps(3);
+  EXPECT_EQ(o.code, API::Ok);
+  EXPECT_EQ(cancels, 0);
+  // The host goes while the reply is awaited: the transfer is cancelled and nothing is reported.
+  Start(API::PostTweet("hello", "key-ck", "sec ret~", {"at", "ats", "1", "me"}, PostInto(o)));
+  Steps(2);
+  eng::Destroy(host->GetObject());
+  Steps(1);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(o.calls, 1);
+  host = eng::World::Get().CreateObject("host")->AddComponent<Host>();
+}
+
+TEST_F(TwitterCallTest, TheBrowserOpensOnlyAnHttpsPage) {
+  eng::Log::Clear();
+  EXPECT_TRUE(API::OpenAuthorizationPage("tok"));
+  API::SetSettingReader([](const std::string& n) { return n == "PELMORA_SOCIAL_URL" ? "http://h:1" : "k"; });
+  EXPECT_FALSE(API::OpenAuthorizationPage("tok"));
+  EXPECT_FALSE(API::OpenAuthorizationPage(""));
+  int opened = 0;
+  for (const std::string& l : eng::Log::Lines())
+    if (l.rfind("I open url: ", 0) == 0) {
+      ++opened;
+      EXPECT_EQ(l, "I open url: https://api.example.test:8443/oauth/authorize");
+    }
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(TwitterCallTest, TokenReplies) {
