@@ -10,6 +10,7 @@ const eng::AppInfo& PelmoraApp() {
           {"play-script", true, "play one stage script in a bare stage runner"},
           {"stage-count-cap", true, "play runs with at most N stages"},
       },
+      "PELMORA_CA_FILE",
   };
   return app;
 }

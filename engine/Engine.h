@@ -40,6 +40,7 @@ struct AppInfo {
   std::string dataFolder;                 // the per-user data folder's name (docs/ENGINE.md)
   std::vector<std::string> resourceDirs;  // the program's resource folders, searched after --resources
   std::vector<GameOption> options;        // its own command-line options
+  std::string caFileSetting;              // setting naming the CA file of every HTTPS transfer (engine/Settings.h)
 };
 // The program run in this process; Run sets it, in-process runs (tests, tools) set it before they start.
 void SetApp(const AppInfo& app);

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -48,13 +49,24 @@ void SetDataFolderName(const std::string& name) {
   if (!name.empty()) S().dataFolder = name;
 }
 
+std::string UrlForLog(const std::string& url) {
+  const size_t colon = url.find("://");
+  if (colon == std::string::npos) return url.substr(0, url.find_first_of("?#"));
+  const size_t start = colon + 3;
+  const size_t authEnd = std::min(url.find_first_of("/?#", start), url.size());
+  std::string host = url.substr(start, authEnd - start);
+  if (const size_t at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);  // no user or password
+  const size_t pathEnd = std::min(url.find_first_of("?#", authEnd), url.size());
+  return url.substr(0, start) + host + url.substr(authEnd, pathEnd - authEnd);
+}
+
 bool OpenUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
     Log::Warning("open url refused (not http/https)");
     return false;
   }
   if (S().headless) {
-    Log::Info("open url: " + url);
+    Log::Info("open url: " + UrlForLog(url));
     return true;
   }
   const std::string& opener = S().urlOpener;

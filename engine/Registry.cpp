@@ -113,6 +113,7 @@ struct UIImageReg : ClassBuilder<UIImage> {
     Field("Image", &UIImage::Image);
     Field("Tint", &UIImage::Tint);
     Field("RaycastTarget", &UIImage::RaycastTarget);
+    Field("DoubleTint", &UIImage::DoubleTint);
   }
 };
 struct UIButtonReg : ClassBuilder<UIButton> {

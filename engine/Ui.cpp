@@ -1,5 +1,7 @@
 #include "engine/Ui.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <map>
@@ -164,7 +166,10 @@ void Draw() {
     auto* img = o->GetComponent<UIImage>();
     auto* rect = o->GetComponent<UIRect>();
     if (!img || !rect || !img->Enabled() || !rect->Enabled()) return;
-    Renderer::DrawScreenTexture(img->Image.get(), rect->ScreenRect(), img->Tint);
+    Color c = img->Tint;
+    if (img->DoubleTint)
+      c = {std::min(2 * c.r, 1.0f), std::min(2 * c.g, 1.0f), std::min(2 * c.b, 1.0f), std::min(2 * c.a, 1.0f)};
+    Renderer::DrawScreenTexture(img->Image.get(), rect->ScreenRect(), c);
   });
 }
 

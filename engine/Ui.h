@@ -30,6 +30,7 @@ class UIImage : public Component {
   std::shared_ptr<Texture> Image;  // null: a plain rectangle of Tint
   Color Tint{1, 1, 1, 1};
   bool RaycastTarget = true;
+  bool DoubleTint = false;  // draws with twice the tint (clamped to 1), as meshes do: grey 0.5 is neutral
 };
 
 class UIButton : public Component {

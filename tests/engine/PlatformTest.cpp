@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+
 namespace {
 
 // Children of this process that have exited and not been waited for.
@@ -74,6 +76,39 @@ TEST(PlatformTest, OpenedUrlReachesTheOpenerAsOneArgumentAndLeavesNoZombie) {
     return Zombies() == 0;
   })) << "the opener was not waited for";
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlatformTest, HeadlessOpeningLogsSchemeHostAndPathOnly) {
+  struct Case {
+    const char* url;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"https://example.com/a/b?token=secret#frag", "https://example.com/a/b"},
+      {"https://user:pw@example.com:8443/p?q", "https://example.com:8443/p"},
+      {"http://example.com?only=query", "http://example.com"},
+      {"https://example.com", "https://example.com"},
+  };
+  const bool headless = eng::Platform::IsHeadless();
+  eng::Platform::SetHeadless(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    eng::Log::Clear();
+    EXPECT_TRUE(eng::Platform::OpenUrl(c.url));
+    ASSERT_EQ(eng::Log::Lines().size(), 1u);
+    EXPECT_EQ(eng::Log::Lines()[0], std::string("I open url: ") + c.logged);
+  }
+  for (const char* bad : {"intent://x#Intent;end", "file:///etc/passwd", "javascript:alert(1)", "ftp://h/x", ""}) {
+    SCOPED_TRACE(bad);
+    eng::Log::Clear();
+    EXPECT_FALSE(eng::Platform::OpenUrl(bad));
+    EXPECT_TRUE(eng::Log::Contains("W open url refused (not http/https)"));
+  }
+  eng::Platform::SetHeadless(headless);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "online/ConnectConstants.h"
+
+const int ConnectConstants::REQUEST_CHECK_CODE = 0x1234;
+const int ConnectConstants::RESPONSE_CHECK_CODE = 0x1234;
+const int ConnectConstants::CONNECT_PROTOCOL_VERSION = 1;
+const int ConnectConstants::LOGIN_PROTCOL_VERSION = 1;
+const int ConnectConstants::QDX_PROTOCOL_VERSION = 1;
+const int ConnectConstants::AD_PROTCOL_VERSION = 1;
+const int ConnectConstants::REQUEST_TERMINATION_CODE = 0x7E;
+const int ConnectConstants::RESPONSE_TERMINATION_CODE = 0x7E;
+const int ConnectConstants::REQCMD_STARTUP = 100;
+const int ConnectConstants::REQCMD_LOGIN = 110;
+const int ConnectConstants::REQCMD_QDX_DATA = 200;
+const int ConnectConstants::REQCMD_AD_DATA = 210;
+const int ConnectConstants::REQCMD_CONTENT_START_ID = 10000;
+const int ConnectConstants::RESTAG_SERVER_ERROR = 100;
+const int ConnectConstants::RESTAG_LOGIN_RESULT = 200;
+const int ConnectConstants::RESTAG_CONNECT_TRANSACTION_ID = 210;
+const int ConnectConstants::RESTAG_USERINFO = 220;
+const int ConnectConstants::RESTAG_TAVIK_SERVICE_INFO = 230;
+const int ConnectConstants::RESTAG_SERVERSIDE_INFO = 240;
+const int ConnectConstants::RESTAG_QDX_DATA = 300;
+const int ConnectConstants::RESTAG_AD_DATA = 310;
+const int ConnectConstants::RESTAG_CONTENT_START_ID = 10000;
+const int ConnectConstants::LOGIN_RESULT_FAILURE = 0;
+const int ConnectConstants::LOGIN_RESULT_SUCCESS = 1;
+const int ConnectConstants::QDX_NEXT_ACTION_HALT = 0;
+const int ConnectConstants::QDX_NEXT_ACTION_CONTINUE = 1;
+const int ConnectConstants::WEB_TYPE_URL = 0;
+const int ConnectConstants::WEB_TYPE_HTML = 1;
