@@ -348,6 +348,11 @@ void Banner::OnDeactivate() {
   }
 }
 
+void Banner::OnRemove() {
+  eng::Http::Cancel(mTransfer);  // no worker time for a result nobody will read
+  mTransfer = 0;
+}
+
 ZO_REGISTER(Banner) {
   Field("position", &Banner::position);
   Field("width", &Banner::width);

@@ -73,6 +73,7 @@ class Banner : public eng::Component {
   void OnFirstUpdate() override;
   void OnFrame() override;
   void OnDeactivate() override;
+  void OnRemove() override;
 
  private:
   enum class Step { Idle, AdEntry, LinkList, Image, Done, Stopped };
