@@ -166,9 +166,9 @@ void Banner::OnFirstUpdate() {
   Place(1.0f, 0.0f);
   ready = false;
   const eng::Options& o = eng::CurrentOptions();
-  mRandomState = o.seedGiven ? o.seed
-                 : o.headless ? 0
-                              : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  SeedPick(o.seedGiven ? o.seed
+           : o.headless ? 0
+                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Connect();
 }
 
@@ -346,6 +346,11 @@ void Banner::OnDeactivate() {
     mStep = Step::Stopped;
     eng::Log::Info(std::string(LOG) + "deactivated, the pending fetch is cancelled");
   }
+}
+
+void Banner::OnRemove() {
+  eng::Http::Cancel(mTransfer);  // no worker time for a result nobody will read
+  mTransfer = 0;
 }
 
 ZO_REGISTER(Banner) {

@@ -62,6 +62,8 @@ class Banner : public eng::Component {
   // Reference point's y in fractions of the screen (0 bottom, 1 top) for offset m.
   float AnchorY(float m) const;
 
+  // Seeds the banner's own generator (the first update does so from --seed; headless default 0).
+  void SeedPick(uint64_t seed) { mRandomState = seed; }
   // Chooses linkUrl and srcUrl from a link list with the banner's generator; srcUrl "" when none fits.
   void ParseXML(const std::string& text);
   // Decoded banner image from downloaded bytes (PNG or JPEG); null with `why` when refused.
@@ -71,6 +73,7 @@ class Banner : public eng::Component {
   void OnFirstUpdate() override;
   void OnFrame() override;
   void OnDeactivate() override;
+  void OnRemove() override;
 
  private:
   enum class Step { Idle, AdEntry, LinkList, Image, Done, Stopped };

@@ -118,6 +118,27 @@ TEST(BannerTest, ThePickIsSeededAndSkipsLinksWithoutBothAttributes) {
   EXPECT_EQ(none.srcUrl, "");
 }
 
+TEST(BannerTest, TheSameSeedPicksTheSameLinks) {
+  std::string list = "<r>";
+  for (int i = 0; i < 8; ++i)
+    list += "<link url=\"https://l/" + std::to_string(i) + "\" src=\"https://l/" + std::to_string(i) + ".png\"/>";
+  list += "</r>";
+  auto picks = [&](uint64_t seed) {
+    Banner b;
+    b.SeedPick(seed);
+    std::string out;
+    for (int i = 0; i < 6; ++i) {
+      b.ParseXML(list);
+      out += b.linkUrl.back();
+    }
+    return out;
+  };
+  EXPECT_EQ(picks(5), picks(5));
+  std::set<std::string> bySeed;
+  for (uint64_t seed = 0; seed < 6; ++seed) bySeed.insert(picks(seed));
+  EXPECT_GT(bySeed.size(), 1u);
+}
+
 // ---- End to end over TLS.
 
 std::string MakeImage(const std::string& dir, const std::string& name, int w, int h, bool jpeg) {
@@ -320,6 +341,9 @@ TEST_F(BannerFetchTest, FailuresAndRejectionsLeaveTheOwnImageAndStillOpen) {
          mServer.Serve("POST", "/tq/ad_entry", {200, {}, Str(testsupport::AdReply(0, plain))});
        },
        "I Banner: link list failed: ", 1},
+      {"list over 64 KiB",
+       [&] { ServeAd(); mServer.Serve("GET", "/ads/list.xml", {200, {}, std::string(64 * 1024 + 1, ' ')}); },
+       "I Banner: link list failed: reply larger than 65536 bytes", 2},
       {"list HTTP error", [&] { ServeAd(); mServer.Serve("GET", "/ads/list.xml", {404, {}, ""}); },
        "I Banner: link list failed: HTTP 404", 2},
       {"list without a usable link",
