@@ -24,6 +24,8 @@
 #include "input/Q_InGameBtn.h"
 #include "input/Q_InGamebtnController.h"
 #include "presentation/ZoSpriteAnimation.h"
+#include "script/ZoCommandManager.h"
+#include "script/runner/ZoGameEngine.h"
 
 namespace stagetest {
 
@@ -80,6 +82,37 @@ class InProcessGame {
   bool mOk = false;
   int mFrame = 0;
   size_t mLogSeen = 0;
+};
+
+// A fixture script of tests/stages/fixtures on the bare stage-runner scene, stepped (with no input) until the
+// runner has run its first frames; keeps every log line.
+class FixtureGame {
+ public:
+  explicit FixtureGame(const std::string& script)
+      : mGame("ZoScenePlayScript", script, {fs::path(PELMORA_SOURCE_DIR) / "tests/stages/fixtures"}, 1) {
+    for (int i = 0; i < 100 && !Manager(); ++i) Frames(1);
+    Frames(3);
+  }
+  bool Ok() { return mGame.Ok() && Manager(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      mGame.Frame([] {});
+      for (std::string& l : mGame.NewLogLines()) mLog.push_back(std::move(l));
+    }
+  }
+  static ZoCommandManager* Manager() {
+    ZoGameEngine* engine = eng::World::Get().FindComponent<ZoGameEngine>();
+    return engine ? engine->CommandManager() : nullptr;
+  }
+  int Count(const std::string& line) const {
+    int n = 0;
+    for (const std::string& l : mLog) n += l == line;
+    return n;
+  }
+
+ private:
+  InProcessGame mGame;
+  std::vector<std::string> mLog;
 };
 
 // The last "I result = V" / "I secret = V" of the bare stage-runner scene, or "".

@@ -9,6 +9,7 @@
 #include "script/ZoCommandManager.h"
 #include "stages/ZoHochoVore.h"
 #include "tests/stages/PairStageFixture.h"
+#include "tests/stages/ScriptClockWorld.h"
 #include "tests/stages/StageReplay.h"
 
 namespace {
@@ -33,43 +34,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"PairOnlyHeHoldsBack", "0218", "ZoHochoFutari_only_him.txt", "2", "0"}),
     stagetest::CaseName);
 
-class ZoHochoVorePull : public ::testing::Test {
+class ZoHochoVorePull : public stagetest::ScriptClockWorld<ZoHochoVore> {
  protected:
-  void SetUp() override {
-    eng::World::Get().Reset();
-    eng::Time::Reset(DT);
-    mFigure = eng::World::Get().CreateObject("vore");
-    mWalk = mFigure->AddComponent<ZoHochoVore>();
-    ZoScriptTime::DeltaTime = DT;
-  }
-  void TearDown() override {
-    ZoScriptTime::DeltaTime = 0;
-    eng::World::Get().Reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::World::Get().Frame();
-      eng::Time::Advance(DT);
-    }
-  }
-  eng::Object* mFigure = nullptr;
-  ZoHochoVore* mWalk = nullptr;
+  ZoHochoVorePull() : ScriptClockWorld("vore") {}
 };
 
 // The default goal straight above at 4 units a second; a stopped script clock holds the figure; one step
 // short of the goal it lands exactly on it and stays (no wobble around it).
 TEST_F(ZoHochoVorePull, WalksUpOnScriptTimeAndStopsOnTheGoal) {
   Frames(60);
-  EXPECT_NEAR(mFigure->LocalPosition().y, 4, 1e-3);
-  EXPECT_EQ(mFigure->LocalPosition().x, 0);
+  EXPECT_NEAR(mObject->LocalPosition().y, 4, 1e-3);
+  EXPECT_EQ(mObject->LocalPosition().x, 0);
   ZoScriptTime::DeltaTime = 0;
   Frames(60);
-  EXPECT_NEAR(mFigure->LocalPosition().y, 4, 1e-3);
+  EXPECT_NEAR(mObject->LocalPosition().y, 4, 1e-3);
   ZoScriptTime::DeltaTime = DT;
-  mFigure->SetLocalPosition(eng::Vec3(0, 299.99f, 0));
+  mObject->SetLocalPosition(eng::Vec3(0, 299.99f, 0));
   Frames(3);
-  EXPECT_EQ(mFigure->LocalPosition(), eng::Vec3(0, 300, 0));
-  mWalk->OnJudge();  // no runner: nothing, and no crash
+  EXPECT_EQ(mObject->LocalPosition(), eng::Vec3(0, 300, 0));
+  mComponent->OnJudge();  // no runner: nothing, and no crash
 }
 
 class ZoHochoVoreJudge : public stagetest::PairStageFixture {

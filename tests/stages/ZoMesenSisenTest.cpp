@@ -12,12 +12,11 @@
 #include "script/runner/ZoGameEngine.h"
 #include "stages/ZoMesenSisen.h"
 #include "tests/stages/PairStageFixture.h"
+#include "tests/stages/ScriptClockWorld.h"
 #include "tests/stages/StageReplay.h"
 
 namespace {
 using stagetest::ReplayCase;
-
-constexpr float DT = 1.0f / 60.0f;
 
 class ZoMesenSisenReplay : public ::testing::TestWithParam<ReplayCase> {};
 
@@ -42,64 +41,46 @@ INSTANTIATE_TEST_SUITE_P(
     stagetest::CaseName);
 
 // The pull and the timing, in a world of their own (no runner: the judging does nothing).
-class ZoMesenSisenPull : public ::testing::Test {
+class ZoMesenSisenPull : public stagetest::ScriptClockWorld<ZoMesenSisen> {
  protected:
-  void SetUp() override {
-    eng::World::Get().Reset();
-    eng::Time::Reset(DT);
-    mMarker = eng::World::Get().CreateObject("marker");
-    mGaze = mMarker->AddComponent<ZoMesenSisen>();
-    ZoScriptTime::DeltaTime = DT;
-  }
-  void TearDown() override {
-    ZoScriptTime::DeltaTime = 0;
-    eng::World::Get().Reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      eng::World::Get().Frame();
-      eng::Time::Advance(DT);
-    }
-  }
-  eng::Object* mMarker = nullptr;
-  ZoMesenSisen* mGaze = nullptr;
+  ZoMesenSisenPull() : ScriptClockWorld("marker") {}
 };
 
 // 60 units a second pull one unit a frame straight at the goal, end exactly on it and stay there.
 TEST_F(ZoMesenSisenPull, PullsStraightToTheGoalAndStaysOnIt) {
-  mGaze->GoalPosition = eng::Vec3(30, 40, 0);
-  mGaze->Speed = 60;
+  mComponent->GoalPosition = eng::Vec3(30, 40, 0);
+  mComponent->Speed = 60;
   Frames(10);
-  EXPECT_NEAR(mMarker->LocalPosition().x, 6, 1e-3);
-  EXPECT_NEAR(mMarker->LocalPosition().y, 8, 1e-3);
+  EXPECT_NEAR(mObject->LocalPosition().x, 6, 1e-3);
+  EXPECT_NEAR(mObject->LocalPosition().y, 8, 1e-3);
   Frames(45);
-  EXPECT_EQ(mMarker->LocalPosition(), eng::Vec3(30, 40, 0));
+  EXPECT_EQ(mObject->LocalPosition(), eng::Vec3(30, 40, 0));
   Frames(5);
-  EXPECT_EQ(mMarker->LocalPosition(), eng::Vec3(30, 40, 0));
+  EXPECT_EQ(mObject->LocalPosition(), eng::Vec3(30, 40, 0));
 }
 
 // Time grows by the script step in each area the marker stands in, in both where they overlap; a stopped
 // script clock neither moves the marker nor adds time.
 TEST_F(ZoMesenSisenPull, AreasCountScriptTimeAndNothingWhilePaused) {
-  mGaze->Speed = 0;
-  mGaze->RangeHot = eng::Rect(-10, -10, 20, 20);
-  mGaze->RangeCool = eng::Rect(0, 0, 50, 50);
-  mMarker->SetLocalPosition(eng::Vec3(5, 5, 0));  // in both
+  mComponent->Speed = 0;
+  mComponent->RangeHot = eng::Rect(-10, -10, 20, 20);
+  mComponent->RangeCool = eng::Rect(0, 0, 50, 50);
+  mObject->SetLocalPosition(eng::Vec3(5, 5, 0));  // in both
   Frames(30);
-  EXPECT_NEAR(mGaze->mTotalTimeHot, 0.5f, 1e-4);
-  EXPECT_NEAR(mGaze->mTotalTimeCool, 0.5f, 1e-4);
-  mMarker->SetLocalPosition(eng::Vec3(20, 20, 0));  // cool only
+  EXPECT_NEAR(mComponent->mTotalTimeHot, 0.5f, 1e-4);
+  EXPECT_NEAR(mComponent->mTotalTimeCool, 0.5f, 1e-4);
+  mObject->SetLocalPosition(eng::Vec3(20, 20, 0));  // cool only
   Frames(30);
-  EXPECT_NEAR(mGaze->mTotalTimeHot, 0.5f, 1e-4);
-  EXPECT_NEAR(mGaze->mTotalTimeCool, 1.0f, 1e-4);
+  EXPECT_NEAR(mComponent->mTotalTimeHot, 0.5f, 1e-4);
+  EXPECT_NEAR(mComponent->mTotalTimeCool, 1.0f, 1e-4);
 
-  mGaze->Speed = 600;
-  mGaze->GoalPosition = eng::Vec3(-200, 0, 0);
+  mComponent->Speed = 600;
+  mComponent->GoalPosition = eng::Vec3(-200, 0, 0);
   ZoScriptTime::DeltaTime = 0;
   Frames(30);
-  EXPECT_EQ(mMarker->LocalPosition(), eng::Vec3(20, 20, 0));
-  EXPECT_NEAR(mGaze->mTotalTimeCool, 1.0f, 1e-4);
-  mGaze->OnJudge();  // no runner: nothing, and no crash
+  EXPECT_EQ(mObject->LocalPosition(), eng::Vec3(20, 20, 0));
+  EXPECT_NEAR(mComponent->mTotalTimeCool, 1.0f, 1e-4);
+  mComponent->OnJudge();  // no runner: nothing, and no crash
 }
 
 // Judging in a fixture game: the labels the stages jump to and the secret.

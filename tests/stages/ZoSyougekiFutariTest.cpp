@@ -15,39 +15,14 @@
 namespace stagetest {
 namespace {
 
-class MosaicGame {
+class MosaicGame : public FixtureGame {
  public:
-  explicit MosaicGame(const std::string& script)
-      : mGame("ZoScenePlayScript", script,
-              std::vector<fs::path>{fs::path(PELMORA_SOURCE_DIR) / "tests/stages/fixtures"}, 1) {
-    for (int i = 0; i < 100 && !Manager(); ++i) Frames(1);
-    Frames(3);
-  }
-  bool Ok() { return mGame.Ok() && Manager(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      mGame.Frame([] {});
-      for (std::string& l : mGame.NewLogLines()) mLog.push_back(std::move(l));
-    }
-  }
-  static ZoCommandManager* Manager() {
-    ZoGameEngine* engine = eng::World::Get().FindComponent<ZoGameEngine>();
-    return engine ? engine->CommandManager() : nullptr;
-  }
+  using FixtureGame::FixtureGame;
   static void Place(const char* name, float x, float y) { Manager()->Find(name)->SetPosition({x, y, 0}); }
   static int Landed() { return ZoCommandManager::ToInt(Manager()->GetVariable("landed")); }
   static const eng::Mesh& Mesh(const char* name) {
     return *Manager()->Find(name)->GetComponent<eng::MeshRenderer>()->MeshData;
   }
-  int Count(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : mLog) n += l == line;
-    return n;
-  }
-
- private:
-  InProcessGame mGame;
-  std::vector<std::string> mLog;
 };
 
 // 64 x 64 in 8 x 8 cells: four vertices of its own per cell, rows from the bottom, two triangles of opposite

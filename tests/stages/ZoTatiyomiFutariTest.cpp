@@ -14,40 +14,15 @@
 namespace stagetest {
 namespace {
 
-class TatiyomiGame {
+class TatiyomiGame : public FixtureGame {
  public:
-  explicit TatiyomiGame(const std::string& script)
-      : mGame("ZoScenePlayScript", script,
-              std::vector<fs::path>{fs::path(PELMORA_SOURCE_DIR) / "tests/stages/fixtures"}, 1) {
-    for (int i = 0; i < 100 && !Manager(); ++i) Frames(1);
-    Frames(3);
-  }
-  bool Ok() { return mGame.Ok() && Manager(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      mGame.Frame([] {});
-      for (std::string& l : mGame.NewLogLines()) mLog.push_back(std::move(l));
-    }
-  }
+  using FixtureGame::FixtureGame;
   // Calls a hook and lets the jump land.
   void Call(const char* hook) {
     Manager()->Find("ctrl")->SendMessage(hook);
     Frames(3);
   }
-  static ZoCommandManager* Manager() {
-    ZoGameEngine* engine = eng::World::Get().FindComponent<ZoGameEngine>();
-    return engine ? engine->CommandManager() : nullptr;
-  }
   static float Var(const char* name) { return Manager()->GetVariable(name); }
-  int Count(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : mLog) n += l == line;
-    return n;
-  }
-
- private:
-  InProcessGame mGame;
-  std::vector<std::string> mLog;
 };
 
 struct PatternCase {
