@@ -322,6 +322,7 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
   };
   const int* idx = mesh.indices.data();
   SDL_Color mod{255, 255, 255, 255};
+  bool linear = false;
   for (int i = 0; i < count;) {
     RectCopy rc;
     if (i + 6 <= count && AsRectCopy(verts.data(), idx + i, idx + i + 3, tex->width, tex->height, rc)) {
@@ -335,6 +336,13 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
         SDL_SetTextureColorMod(nt, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(nt, mod.a);
       }
+      if (tex->smoothEnlarged) {
+        const bool enlarged = rc.dst.w > rc.src.w || rc.dst.h > rc.src.h;
+        if (enlarged != linear) {
+          linear = enlarged;
+          SDL_SetTextureScaleMode(nt, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+      }
       if (rc.flip) SDL_RenderCopyEx(r, nt, &rc.src, &rc.dst, 0, nullptr, static_cast<SDL_RendererFlip>(rc.flip));
       else SDL_RenderCopy(r, nt, &rc.src, &rc.dst);
       i += 6;
@@ -344,6 +352,7 @@ void DrawMeshIn(const View& view, const Mesh& mesh, const Mat4& world, Texture* 
     }
   }
   flush();
+  if (linear) SDL_SetTextureScaleMode(nt, SDL_ScaleModeNearest);
   if (!SameColor(mod, SDL_Color{255, 255, 255, 255})) {
     SDL_SetTextureColorMod(nt, 255, 255, 255);
     SDL_SetTextureAlphaMod(nt, 255);

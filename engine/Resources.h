@@ -58,6 +58,8 @@ class Texture {
   int width = 0;
   int height = 0;
   bool renderTarget = false;
+  // Rectangle copies drawn larger than their texels sample linearly (glyph atlases: no doubled texel rows).
+  bool smoothEnlarged = false;
 
   // A texture from RGBA pixels (copied), or a blank render target of that size.
   static std::shared_ptr<Texture> FromPixels(int w, int h, const uint32_t* rgba, const std::string& name);

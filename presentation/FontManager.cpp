@@ -14,6 +14,7 @@ void FontManager::OnCreate() {
     eng::Log::Error("font: baseFontSize " + std::to_string(baseFontSize) + " on '" + Obj().Name() + "', using 36");
     baseFontSize = 36;
   }
+  if (FontMaterial) FontMaterial->smoothEnlarged = true;  // labels larger than the baked size
   LoadGlyphTable();
 }
 

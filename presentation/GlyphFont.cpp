@@ -72,6 +72,7 @@ std::shared_ptr<GlyphFont> GlyphFont::Load(const std::string& path) {
   }
   font->path = path;
   font->atlas = atlas;
+  atlas->smoothEnlarged = true;
   sCache[path] = font;
   return font;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "GlyphTestFont.h"
+#include "presentation/GlyphTextMesh.h"
 #include "presentation/GlyphUtf8.h"
 
 namespace {
@@ -330,6 +331,73 @@ TEST_F(EngineTest, GlyphTextSampleMatchesTheReferenceScreenshot) {
   }
   SDL_FreeSurface(img);
   EXPECT_LE(differing, w * h / 500) << differing << " pixels differ from " << ref;
+}
+
+// Labels larger than the baked size: the enlarged glyphs sample the atlas linearly. Copied texel by
+// texel, a glyph drawn at twice the baked size repeats every column and row of its ink once.
+TEST_F(EngineTest, GlyphsEnlargedPastTheBakedSizeRepeatNoTexelRows) {
+  std::vector<std::string> dirs = eng::DefaultResourceDirs();
+  dirs.insert(dirs.begin(), dirs.front() + "/../test-resources");
+  eng::Resources::SetSearchPaths(dirs);
+  eng::Resources::Clear();
+  const ZoLocalization::Language keep = ZoLocalization::language;
+  ZoLocalization::language = ZoLocalization::Language::Chinese_Simplified;
+  AddMainCamera()->GetComponent<eng::Camera>()->BackgroundColor = eng::Color(0, 0, 0, 1);
+  NewObject("Static")->AddComponent<StaticManager>();
+  auto* res = NewObject("Shared")->AddComponent<ZoSharedRes>();
+  res->fontManagersBrenel.assign(ZoLocalization::LanguageCount, eng::Resources::LoadTemplate("Fonts/FontManagerBrenel"));
+  res->fontManagersOstrel.assign(ZoLocalization::LanguageCount, eng::Resources::LoadTemplate("Fonts/FontManagerOstrel"));
+  auto* sprite = NewObject("sprite")->AddComponent<SpriteTextCustom>();
+  sprite->Obj().SetLocalPosition(Vec3(-200, 0, 0));
+  sprite->Text = "开始";
+  sprite->CharacterSize = Vec2(72, 72);
+  auto* mesh = NewObject("mesh")->AddComponent<GlyphTextMesh>();
+  mesh->Obj().SetLocalPosition(Vec3(40, 36, 0));
+  mesh->Font = GlyphFont::Load("Fonts/Brenel");
+  mesh->Text = "开始";
+  mesh->FontSize = 72;
+  mesh->CharacterSize = 10;
+  runner->Step();
+  runner->Step();
+  ZoLocalization::language = keep;
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  const bool read = eng::Renderer::ReadScreen(px, w, h);
+  eng::Resources::SetSearchPaths(eng::DefaultResourceDirs());
+  eng::Resources::Clear();
+  ASSERT_TRUE(read);
+  ASSERT_TRUE(mesh->Font);
+  ASSERT_EQ(mesh->Font->baseFontSize, 36);
+
+  // Of the inked columns (rows) of each half of the screen, those equal to the one before.
+  struct Half { const char* what; int x0, x1; };
+  for (const Half& half : {Half{"glyph text", 0, w / 2}, Half{"text mesh", w / 2, w}}) {
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] & 0x00FFFFFFu; };
+    int inkedColumns = 0, repeatedColumns = 0, inkedRows = 0, repeatedRows = 0;
+    for (int x = half.x0 + 1; x < half.x1; ++x) {
+      bool ink = false, same = true;
+      for (int y = 0; y < h; ++y) {
+        ink = ink || at(x, y) != 0;
+        same = same && at(x, y) == at(x - 1, y);
+      }
+      inkedColumns += ink;
+      repeatedColumns += ink && same;
+    }
+    for (int y = 1; y < h; ++y) {
+      bool ink = false, same = true;
+      for (int x = half.x0; x < half.x1; ++x) {
+        ink = ink || at(x, y) != 0;
+        same = same && at(x, y) == at(x, y - 1);
+      }
+      inkedRows += ink;
+      repeatedRows += ink && same;
+    }
+    SCOPED_TRACE(half.what);
+    EXPECT_GT(inkedColumns, 100);
+    EXPECT_GT(inkedRows, 50);
+    EXPECT_LT(repeatedColumns * 5, inkedColumns) << repeatedColumns << " of " << inkedColumns << " columns repeat";
+    EXPECT_LT(repeatedRows * 5, inkedRows) << repeatedRows << " of " << inkedRows << " rows repeat";
+  }
 }
 
 }  // namespace
