@@ -64,17 +64,8 @@ void ZoSceneComment::OnFirstUpdate() {
 void ZoSceneComment::OnFrame() { mState.Execute(); }
 
 int ZoSceneComment::StateEnter() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::None, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeIn();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (ZoSceneUtil::FadeFinished()) mState.ChangeState(&ZoSceneComment::StateMain, this);
-      break;
-  }
+  if (ZoSceneUtil::StepEnter(mState, ZoSoftKeys::Label::None, ZoSoftKeys::Label::None))
+    mState.ChangeState(&ZoSceneComment::StateMain, this);
   return 0;
 }
 
@@ -86,18 +77,9 @@ int ZoSceneComment::StateMain() {
 }
 
 int ZoSceneComment::StateLeave() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeOut();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      mState.ChangeState(nullptr);
-      if (!ChangeScene("ZoSceneChapterMenu")) eng::Log::Error("ZoSceneComment: cannot open scene 'ZoSceneChapterMenu'");
-      break;
-  }
+  if (!ZoSceneUtil::StepLeave(mState)) return 0;
+  mState.ChangeState(nullptr);
+  if (!ChangeScene("ZoSceneChapterMenu")) eng::Log::Error("ZoSceneComment: cannot open scene 'ZoSceneChapterMenu'");
   return 0;
 }
 

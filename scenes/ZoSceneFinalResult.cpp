@@ -148,33 +148,24 @@ int ZoSceneFinalResult::StateMain() {
 }
 
 int ZoSceneFinalResult::StateLeave() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeOut();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      mState.ChangeState(nullptr);
-      // The posting scene is not part of this edition; the right key is never labelled.
-      ZoSceneUtil::PostOrChange(
-          *this, mSceneResult == Result::Tweet && GameMode != ZoConst::GameMode::PelmoraPair,
-          [this] {
-            ZoRecordView* rv = mRecordView.Get();
-            const int mode = static_cast<int>(GameMode);
-            ZoSaveData::Record& record = ZoSaveData::RecordData();
-            const int percent = record.GetScoreSumInPercent(mode, ZoConst::RecordType::Recent);
-            const int comment = percent == 100                                          ? 1
-                                : record.GameClearCount[static_cast<size_t>(mode)] == 1 ? 0
-                                : ZoSaveData::ContextData().RecordBetterThanLast       ? 2
-                                                                                        : 3;
-            return ZoText::BuildTwitterMessage(mode, percent, rv ? rv->RecordMaxCategory : 0,
-                                               rv ? rv->RecordRank : 0, comment);
-          },
-          "ZoSceneMainMenu", "ZoSceneFinalResult");
-      break;
-  }
+  if (!ZoSceneUtil::StepLeave(mState)) return 0;
+  mState.ChangeState(nullptr);
+  // No menu leads to the posting scene: the right key is never labelled.
+  ZoSceneUtil::PostOrChange(
+      *this, mSceneResult == Result::Tweet && GameMode != ZoConst::GameMode::PelmoraPair,
+      [this] {
+        ZoRecordView* rv = mRecordView.Get();
+        const int mode = static_cast<int>(GameMode);
+        ZoSaveData::Record& record = ZoSaveData::RecordData();
+        const int percent = record.GetScoreSumInPercent(mode, ZoConst::RecordType::Recent);
+        const int comment = percent == 100                                          ? 1
+                            : record.GameClearCount[static_cast<size_t>(mode)] == 1 ? 0
+                            : ZoSaveData::ContextData().RecordBetterThanLast       ? 2
+                                                                                    : 3;
+        return ZoText::BuildTwitterMessage(mode, percent, rv ? rv->RecordMaxCategory : 0,
+                                           rv ? rv->RecordRank : 0, comment);
+      },
+      "ZoSceneMainMenu", "ZoSceneFinalResult");
   return 0;
 }
 

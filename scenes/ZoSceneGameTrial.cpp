@@ -215,27 +215,18 @@ int ZoSceneGameTrial::StateResult() {
 }
 
 int ZoSceneGameTrial::StateLeave() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeOut();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      HideSubtitle(false);
-      mState.ChangeState(nullptr);
-      ZoSceneUtil::PostOrChange(
-          *this, mSceneResult == Result::Tweet,
-          [this] {
-            const int clears = ZoSaveData::RecordData().GameClearCount[TRIAL_CLEAR_INDEX];
-            const int comment = mScore == STAGE_COUNT ? 1 : clears == 1 ? 0 : 2;
-            return ZoText::BuildTwitterMessage(2, 0, 0, ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore),
-                                               comment);
-          },
-          "ZoSceneMainMenu", "ZoSceneGameTrial");
-      break;
-  }
+  if (!ZoSceneUtil::StepLeave(mState)) return 0;
+  HideSubtitle(false);
+  mState.ChangeState(nullptr);
+  ZoSceneUtil::PostOrChange(
+      *this, mSceneResult == Result::Tweet,
+      [this] {
+        const int clears = ZoSaveData::RecordData().GameClearCount[TRIAL_CLEAR_INDEX];
+        const int comment = mScore == STAGE_COUNT ? 1 : clears == 1 ? 0 : 2;
+        return ZoText::BuildTwitterMessage(2, 0, 0, ZoDesignParams::GetParam(COMMENT_PARAM_BASE + mScore),
+                                           comment);
+      },
+      "ZoSceneMainMenu", "ZoSceneGameTrial");
   return 0;
 }
 

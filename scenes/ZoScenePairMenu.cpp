@@ -46,17 +46,8 @@ void ZoScenePairMenu::OnFirstUpdate() {
 void ZoScenePairMenu::OnFrame() { mState.Execute(); }
 
 int ZoScenePairMenu::StateEnter() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeIn();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (ZoSceneUtil::FadeFinished()) mState.ChangeState(&ZoScenePairMenu::StateMain, this);
-      break;
-  }
+  if (ZoSceneUtil::StepEnter(mState, ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None))
+    mState.ChangeState(&ZoScenePairMenu::StateMain, this);
   return 0;
 }
 

@@ -98,17 +98,8 @@ void ZoSceneRecord::OnFrame() {
 }
 
 int ZoSceneRecord::StateEnter() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeIn();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (ZoSceneUtil::FadeFinished()) mState.ChangeState(&ZoSceneRecord::StateMain, this);
-      break;
-  }
+  if (ZoSceneUtil::StepEnter(mState, ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None))
+    mState.ChangeState(&ZoSceneRecord::StateMain, this);
   return 0;
 }
 
@@ -129,18 +120,9 @@ int ZoSceneRecord::StateMain() {
 }
 
 int ZoSceneRecord::StateLeave() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeOut();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      mState.ChangeState(nullptr);
-      if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneRecord: cannot open scene 'ZoSceneMainMenu'");
-      break;
-  }
+  if (!ZoSceneUtil::StepLeave(mState)) return 0;
+  mState.ChangeState(nullptr);
+  if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneRecord: cannot open scene 'ZoSceneMainMenu'");
   return 0;
 }
 

@@ -166,19 +166,11 @@ int ZoSceneSecretMenu::StateMain() {
 }
 
 int ZoSceneSecretMenu::StateLeave() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::EnableSoftKeys(false);
-      if (GuiScrollList* list = MainList.Get()) list->SetGuiEnabled(false);
-      ZoSceneUtil::FadeOut();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (!ZoSceneUtil::FadeFinished()) break;
-      mState.ChangeState(nullptr);
-      if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneSecretMenu: cannot open scene 'ZoSceneMainMenu'");
-      break;
-  }
+  if (mState.Sequence() == 0)
+    if (GuiScrollList* list = MainList.Get()) list->SetGuiEnabled(false);
+  if (!ZoSceneUtil::StepLeave(mState)) return 0;
+  mState.ChangeState(nullptr);
+  if (!ChangeScene("ZoSceneMainMenu")) eng::Log::Error("ZoSceneSecretMenu: cannot open scene 'ZoSceneMainMenu'");
   return 0;
 }
 

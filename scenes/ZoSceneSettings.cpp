@@ -145,17 +145,8 @@ void ZoSceneSettings::OnMenuSelected(GuiButtonGroup* group) {
 }
 
 int ZoSceneSettings::StateEnter() {
-  switch (mState.Sequence()) {
-    case 0:
-      ZoSceneUtil::SetSoftKeys(ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None);
-      ZoSceneUtil::EnableSoftKeys(false);
-      ZoSceneUtil::FadeIn();
-      mState.SetSequence(1);
-      break;
-    case 1:
-      if (ZoSceneUtil::FadeFinished()) mState.ChangeState(&ZoSceneSettings::StateMain, this);
-      break;
-  }
+  if (ZoSceneUtil::StepEnter(mState, ZoSoftKeys::Label::Return, ZoSoftKeys::Label::None))
+    mState.ChangeState(&ZoSceneSettings::StateMain, this);
   return 0;
 }
 

@@ -31,6 +31,23 @@ bool ZoSceneUtil::FadeFinished() {
   return !fader || !fader->FadeRunning();
 }
 
+bool ZoSceneUtil::StepEnter(ZoStateManager& state, ZoSoftKeys::Label left, ZoSoftKeys::Label right) {
+  if (state.Sequence() != 0) return FadeFinished();
+  SetSoftKeys(left, right);
+  EnableSoftKeys(false);
+  FadeIn();
+  state.SetSequence(1);
+  return false;
+}
+
+bool ZoSceneUtil::StepLeave(ZoStateManager& state) {
+  if (state.Sequence() != 0) return FadeFinished();
+  EnableSoftKeys(false);
+  FadeOut();
+  state.SetSequence(1);
+  return false;
+}
+
 bool ZoSceneUtil::SetField(eng::Component* component, const std::string& field, const nlohmann::json& value) {
   if (!component) return false;
   const eng::ClassInfo* info = component->Info();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ZoStageInfo.h"
+#include "core/ZoStateManager.h"
 #include "engine/Object.h"
 #include "input/ZoSoftKeys.h"
 
@@ -22,6 +23,13 @@ class ZoSceneUtil {
   static void FadeOut(float duration);
   // True when no fade is running (also when there is no fader).
   static bool FadeFinished();
+
+  // One frame of a scene's usual way in: sequence 0 labels the soft keys (their input off) and fades in;
+  // true once that fade has finished.
+  static bool StepEnter(ZoStateManager& state, ZoSoftKeys::Label left, ZoSoftKeys::Label right);
+  // One frame of the usual way out: sequence 0 turns the soft keys off and fades out; true once that fade has
+  // finished (the caller then ends the state and changes scene).
+  static bool StepLeave(ZoStateManager& state);
 
   // The soft-key bar (nothing without one): labels, input, and the press of its left key.
   static void SetSoftKeys(ZoSoftKeys::Label left, ZoSoftKeys::Label right);
